@@ -1,0 +1,85 @@
+#include "appearance.h"
+
+#include "buildinfo.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+void setUpApplication()
+{
+    // The title is kept out of the display name on purpose: window systems append the display
+    // name to every top-level title, and the frame's title must read exactly as it is set.
+    QCoreApplication::setApplicationName(QString::fromLatin1(BuildInfo::ApplicationName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::ApplicationVersion));
+    QApplication::setWindowIcon(programIcon());
+
+    // Liberation Sans has the metrics of Arial and stands in for both faces where they are missing.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+QString applicationTitle()
+{
+    return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
+}
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/velmora/velmora.xpm"));
+}
+
+namespace {
+
+QFont face(const QString &family, qreal points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+QFont msSansSerif(qreal points)
+{
+    return face(QStringLiteral("MS Sans Serif"), points);
+}
+
+QFont arial(qreal points)
+{
+    return face(QStringLiteral("Arial"), points);
+}
+
+namespace {
+
+constexpr QPalette::ColorGroup AllGroups[]
+    = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+} // namespace
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : AllGroups) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void useDefaultTextColour(QWidget *widget)
+{
+    const QPalette defaults = QApplication::palette(widget);
+    QPalette palette = widget->palette();
+    for (const auto group : AllGroups) {
+        for (const auto role : {QPalette::WindowText, QPalette::Text})
+            palette.setColor(group, role, defaults.color(group, role));
+    }
+    widget->setPalette(palette);
+}
+
+QColor highlightColour()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+
+class MDIForm1;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+
+// A window that lives inside the frame. It is created with its controls' initial values, runs
+// its Load handler when it is loaded and its Unload handler when it is closed, by its close
+// box, its own closing button or the program alike; the closing is never cancelled.
+//
+// Its access keys win over the frame's menu titles while the focus is inside it, and a window
+// may name a default button that Enter presses.
+class ChildWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Border { Fixed, FixedWithMinimise };
+
+    bool isLoaded() const { return loaded; }
+    QMdiSubWindow *subWindow() const;
+
+protected:
+    ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientArea, Border border);
+
+    virtual void Load() { }
+    virtual void Unload() { }
+
+    // The focus order of the window's controls; the first one has the focus when it opens.
+    void setFocusOrder(std::initializer_list<QWidget *> controls);
+    void setDefaultButton(QPushButton *button);
+
+    MDIForm1 &frame;
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend class WindowInstance;
+
+    void showIn(QMdiArea &area);
+    QPushButton *buttonForAccessKey(const QKeyEvent &event) const;
+
+    const Border border;
+    bool loaded = false;
+    QList<QWidget *> focusOrder;
+    QPushButton *defaultButton = nullptr;
+};
+
+// The one instance of a window class: touching it loads and shows the window if it is not
+// loaded; unloading closes it, and the next touch makes a fresh one.
+class WindowInstance
+{
+public:
+    using Factory = std::function<ChildWindow *()>;
+
+    WindowInstance(QMdiArea &area, Factory create);
+
+    ChildWindow &touch();
+    // Touches the window, then shows it again and makes it the active one.
+    void show();
+    bool isLoaded() const;
+    void unload();
+
+private:
+    QMdiArea &area;
+    Factory create;
+    QPointer<ChildWindow> window;
+};
+
+// The same, typed for the window class so that its controls can be reached: `entry->txtName`.
+template <class Window> class DefaultInstance
+{
+public:
+    DefaultInstance(QMdiArea &area, MDIForm1 &frame)
+        : instance(area, [&frame] { return new Window(frame); })
+    { }
+
+    Window *operator->() { return &static_cast<Window &>(instance.touch()); }
+    Window &operator*() { return static_cast<Window &>(instance.touch()); }
+    void show() { instance.show(); }
+    bool isLoaded() const { return instance.isLoaded(); }
+    void unload() { instance.unload(); }
+
+private:
+    WindowInstance instance;
+};

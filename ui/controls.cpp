@@ -1,0 +1,132 @@
+#include "controls.h"
+
+#include "appearance.h"
+#include "informationtexts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace {
+
+constexpr QChar ParagraphSeparator(0x2029);
+const QString LineBreak = QStringLiteral("\r\n");
+
+template <class Control> Control *placed(Control *control, const char *name, QRect place)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    return control;
+}
+
+// The document turns every CR LF, lone CR and lone LF into a paragraph break.
+QString fromDocument(QString text)
+{
+    return text.replace(ParagraphSeparator, LineBreak);
+}
+
+} // namespace
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent, ScrollBar scrollBar)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+}
+
+QString MultiLineTextBox::text() const
+{
+    return fromDocument(document()->toRawText());
+}
+
+void MultiLineTextBox::setText(const QString &text)
+{
+    setPlainText(text);
+}
+
+QString MultiLineTextBox::selectedText() const
+{
+    return fromDocument(textCursor().selectedText());
+}
+
+void MultiLineTextBox::replaceSelection(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+void MultiLineTextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    if (locked)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place)
+{
+    return placed(new QLabel(caption, parent), name, place);
+}
+
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place)
+{
+    return placed(new QGroupBox(caption, parent), name, place);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place)
+{
+    return placed(new QPushButton(caption, parent), name, place);
+}
+
+QListWidget *makeList(QWidget *parent, const char *name, QRect place)
+{
+    auto *list = placed(new QListWidget(parent), name, place);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place)
+{
+    auto *box = placed(new QLineEdit(parent), name, place);
+    useDefaultTextColour(box);
+    return box;
+}
+
+MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect place,
+                                       MultiLineTextBox::ScrollBar scrollBar)
+{
+    auto *box = placed(new MultiLineTextBox(parent, scrollBar), name, place);
+    useDefaultTextColour(box);
+    return box;
+}
+
+QLabel *makeHomePageLabel(QWidget *parent, const char *name, QRect place)
+{
+    QLabel *label
+        = makeLabel(parent, name, QString::fromLatin1(InformationTexts::HomePageAddress), place);
+    label->setFont(arial(14.25));
+    setTextColour(label, Colours::Blue);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place)
+{
+    auto *picture = placed(new QLabel(parent), name, place);
+    picture->setPixmap(programIcon().pixmap(32, 32));
+    picture->setScaledContents(true);
+    picture->setFrameShape(QFrame::Box);
+    picture->setLineWidth(1);
+    picture->setAccessibleName(QStringLiteral("Program icon"));
+    picture->setAccessibleDescription(QStringLiteral("A white pentagram on black"));
+    return picture;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QRect>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// A multi-line text box: it wraps at word boundaries, never scrolls sideways, and Tab moves on
+// to the next control. Its text uses CR LF between lines, as the program's texts do, while the
+// document inside holds them as paragraph breaks.
+class MultiLineTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    enum class ScrollBar { None, Vertical };
+
+    MultiLineTextBox(QWidget *parent, ScrollBar scrollBar);
+
+    QString text() const;
+    void setText(const QString &text);
+
+    QString selectedText() const;
+    // Replaces the selection, or inserts at the caret when nothing is selected.
+    void replaceSelection(const QString &text);
+
+    // Locked: the user can select, scroll and move the caret, but not change the text; the
+    // program still can.
+    void setLocked(bool locked);
+};
+
+// Controls placed by twips within their container, named as the program names them.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place);
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place);
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place);
+QListWidget *makeList(QWidget *parent, const char *name, QRect place);
+QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place);
+MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect place,
+                                       MultiLineTextBox::ScrollBar scrollBar);
+
+// The author's home-page address in large blue type. It has no click action.
+QLabel *makeHomePageLabel(QWidget *parent, const char *name, QRect place);
+
+// The program icon as a picture, stretched over the box and framed with a single line.
+QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place);

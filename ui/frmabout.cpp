@@ -1,0 +1,73 @@
+#include "frmabout.h"
+
+#include "appearance.h"
+#include "controls.h"
+#include "informationtexts.h"
+#include "mdiform1.h"
+#include "platform.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr auto Vertical = MultiLineTextBox::ScrollBar::Vertical;
+
+// A read-only text lying over its frame, spoken by the frame's caption.
+MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, const QGroupBox *frame,
+                            const char *text)
+{
+    MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
+    box->setText(QString::fromLatin1(text));
+    box->setLocked(true);
+    box->setAccessibleName(frame->title());
+    box->raise();
+    return box;
+}
+
+} // namespace
+
+frmAbout::frmAbout(MDIForm1 &frame)
+    : ChildWindow(frame, QString(), Twips::size(5730, 3555), Border::Fixed)
+    , cmdOK(makeButton(this, "cmdOK", QStringLiteral("OK"), Twips::rect(4200, 3000, 1380, 345)))
+    , picIcon(makeIconPicture(this, "picIcon", Twips::rect(120, 240, 540, 540)))
+    , Frame1(makeFrame(this, "Frame1", applicationTitle(), Twips::rect(720, 120, 4815, 2055)))
+    , txtAbout(aboutText(this, "txtAbout", Twips::rect(960, 480, 4335, 1455), Frame1,
+                         InformationTexts::About))
+    , Frame2(makeFrame(this, "Frame2", QStringLiteral("Please Note"),
+                       Twips::rect(120, 2280, 3735, 1215)))
+    , txtDisclaimer(aboutText(this, "txtDisclaimer", Twips::rect(240, 2520, 3495, 855), Frame2,
+                              InformationTexts::Disclaimer))
+    , cmdHomepage(makeButton(this, "cmdHomepage", QStringLiteral("REFERENCES"),
+                             Twips::rect(4080, 2520, 1575, 375)))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+
+    setTextColour(Frame1, highlightColour());
+    setTextColour(Frame2, highlightColour());
+    picIcon->setFocusPolicy(Qt::StrongFocus);
+
+    setFocusOrder({cmdOK, picIcon, txtAbout, txtDisclaimer, cmdHomepage});
+    setDefaultButton(cmdOK);
+
+    connect(cmdOK, &QPushButton::clicked, this, [&frame] { frame.about.unload(); });
+    connect(cmdHomepage, &QPushButton::clicked, this, &frmAbout::cmdHomepage_Click);
+}
+
+void frmAbout::Load()
+{
+    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+}
+
+void frmAbout::cmdHomepage_Click()
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(),
+                    QStringLiteral("Some References Have Been Made To 'Dravek's Numerology And "
+                                   "Astrology'"),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("referencesBox"));
+    frame.platform().runModal(box);
+}

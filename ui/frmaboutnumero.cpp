@@ -1,0 +1,39 @@
+#include "frmaboutnumero.h"
+
+#include "appearance.h"
+#include "controls.h"
+#include "informationtexts.h"
+#include "mdiform1.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+frmAboutNumero::frmAboutNumero(MDIForm1 &frame)
+    : ChildWindow(frame, QStringLiteral("What Is Numerology?"), Twips::size(6975, 5520),
+                  Border::Fixed)
+    , Frame1(makeFrame(this, "Frame1", QStringLiteral("Numerology - The Science Of Numbers"),
+                       Twips::rect(120, 120, 6735, 4455)))
+    , Text1(makeMultiLineTextBox(this, "Text1", Twips::rect(360, 480, 6255, 3855),
+                                 MultiLineTextBox::ScrollBar::None))
+    , Command1(makeButton(this, "Command1", QStringLiteral("&Close"),
+                          Twips::rect(5280, 4800, 1455, 495)))
+    , lblWebLink(makeHomePageLabel(this, "lblWebLink", Twips::rect(480, 4920, 3375, 375)))
+{
+    setObjectName(QStringLiteral("frmAboutNumero"));
+
+    Frame1->setFont(msSansSerif(9.75));
+    setTextColour(Frame1, Colours::DarkRed);
+
+    // Shown, but neither focused nor selected: a disabled box in green.
+    Text1->setText(QString::fromLatin1(InformationTexts::Numerology));
+    Text1->setEnabled(false);
+    setTextColour(Text1, Colours::Green);
+    Text1->setAccessibleName(Frame1->title());
+    Text1->raise();
+
+    setFocusOrder({Command1});
+
+    connect(Command1, &QPushButton::clicked, this, [&frame] { frame.aboutNumero.unload(); });
+}

@@ -1,0 +1,47 @@
+#include "frmcommentsbugs.h"
+
+#include "appearance.h"
+#include "controls.h"
+#include "informationtexts.h"
+#include "mdiform1.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+frmCommentsBugs::frmCommentsBugs(MDIForm1 &frame)
+    : ChildWindow(frame, QStringLiteral("Comments And Bug Reports - Velmora 2.0"),
+                  Twips::size(5430, 4305), Border::FixedWithMinimise)
+    , cmdOK(makeButton(this, "cmdOK", QStringLiteral("&OK"), Twips::rect(3960, 3720, 1335, 495)))
+    , frmComments(makeFrame(this, "frmComments", QStringLiteral("Do You Have Any Comments?"),
+                            Twips::rect(120, 120, 5175, 1095)))
+    , frmBugs(makeFrame(this, "frmBugs", QStringLiteral("Have You Found A Bug?"),
+                        Twips::rect(120, 1440, 5175, 2055)))
+    , txtComments(makeTextBox(frmComments, "txtComments", Twips::rect(240, 480, 4695, 375)))
+    , txtBugs(makeMultiLineTextBox(frmBugs, "txtBugs", Twips::rect(120, 360, 4935, 1455),
+                                   MultiLineTextBox::ScrollBar::None))
+    , Label1(makeHomePageLabel(this, "Label1", Twips::rect(120, 3720, 3135, 375)))
+{
+    setObjectName(QStringLiteral("frmCommentsBugs"));
+    setFont(msSansSerif(9.75));
+
+    setTextColour(frmComments, Colours::Red);
+    setTextColour(frmBugs, Colours::Red);
+
+    // Both texts are shown but can be neither focused nor selected.
+    txtComments->setText(QString::fromLatin1(InformationTexts::Comments));
+    txtComments->setAlignment(Qt::AlignCenter);
+    txtComments->setReadOnly(true);
+    txtComments->setEnabled(false);
+    txtComments->setAccessibleName(frmComments->title());
+    txtBugs->setText(QString::fromLatin1(InformationTexts::Bugs));
+    txtBugs->setLocked(true);
+    txtBugs->setEnabled(false);
+    txtBugs->setAccessibleName(frmBugs->title());
+
+    setFocusOrder({cmdOK});
+
+    connect(cmdOK, &QPushButton::clicked, this, [&frame] { frame.commentsBugs.unload(); });
+}

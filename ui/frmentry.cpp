@@ -1,0 +1,185 @@
+#include "frmentry.h"
+
+#include "appearance.h"
+#include "controls.h"
+#include "frmerror.h"
+#include "frmprediction.h"
+#include "mdiform1.h"
+#include "reading.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+
+namespace {
+
+std::optional<int> selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return list->row(selected.first());
+}
+
+void fillDays(QListWidget *list, int days)
+{
+    list->clear();
+    for (int day = 1; day <= days; ++day)
+        list->addItem(QString::number(day));
+}
+
+template <class... Handlers> struct Overloaded : Handlers...
+{
+    using Handlers::operator()...;
+};
+
+// The engine's texts are plain ASCII.
+QString toQString(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+frmEntry::frmEntry(MDIForm1 &frame)
+    : ChildWindow(frame, QStringLiteral("Data Entry Form - Velmora 2.0 "), Twips::size(5550, 4110),
+                  Border::Fixed)
+    , lblName(makeLabel(this, "lblName", QStringLiteral("Name"), Twips::rect(360, 360, 975, 375)))
+    , txtName(makeTextBox(this, "txtName", Twips::rect(1440, 360, 2055, 375)))
+    , frmDateOfBirth(makeFrame(this, "frmDateOfBirth", QStringLiteral("Date Of Birth Information"),
+                               Twips::rect(360, 960, 4335, 2175)))
+    , lblMonth(makeLabel(frmDateOfBirth, "lblMonth", QStringLiteral("Month"),
+                         Twips::rect(240, 600, 735, 375)))
+    , lstMonth(makeList(this, "lstMonth", Twips::rect(1440, 1440, 1695, 540)))
+    , lblDate(makeLabel(frmDateOfBirth, "lblDate", QStringLiteral("Date"),
+                        Twips::rect(240, 1320, 615, 375)))
+    , lstDate(makeList(this, "lstDate", Twips::rect(1440, 2160, 615, 540)))
+    , lblNotNecessary(makeLabel(frmDateOfBirth, "lblNotNecessary",
+                                QStringLiteral("Year Of Birth Is Not Necessary"),
+                                Twips::rect(1920, 1800, 2295, 255)))
+    , cmdPredict(makeButton(this, "cmdPredict", QStringLiteral("&Predict"),
+                            Twips::rect(3600, 3480, 1815, 495)))
+    , Image1(makeIconPicture(this, "Image1", Twips::rect(4560, 120, 840, 705)))
+    , lblHomePageAddress(
+          makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(240, 3480, 3252, 492)))
+{
+    setObjectName(QStringLiteral("frmEntry"));
+
+    for (QWidget *control :
+         {static_cast<QWidget *>(lblName), static_cast<QWidget *>(txtName),
+          static_cast<QWidget *>(frmDateOfBirth), static_cast<QWidget *>(lblMonth),
+          static_cast<QWidget *>(lblDate), static_cast<QWidget *>(lstMonth),
+          static_cast<QWidget *>(lstDate), static_cast<QWidget *>(cmdPredict)})
+        control->setFont(msSansSerif(9.75));
+    setTextColour(lblName, Colours::Brown);
+    setTextColour(frmDateOfBirth, Colours::Brown);
+    setTextColour(lblMonth, highlightColour());
+    setTextColour(lblDate, highlightColour());
+    setTextColour(lblNotNecessary, Colours::Red);
+
+    txtName->setToolTip(QStringLiteral("Please enter your name here"));
+    txtName->setAccessibleName(lblName->text());
+    frmDateOfBirth->setToolTip(QStringLiteral("Please enter your date of birth information here"));
+    lstMonth->setAccessibleName(lblMonth->text());
+    lstDate->setAccessibleName(lblDate->text());
+
+    // The lists lie over the frame, drawn in front of it.
+    lstMonth->raise();
+    lstDate->raise();
+
+    for (const char *month : {"January", "February", "March", "April", "May", "June", "July",
+                              "August", "September", "October", "November", "December"})
+        lstMonth->addItem(QString::fromLatin1(month));
+    fillDays(lstDate, 31);
+
+    setFocusOrder({txtName, lstMonth, lstDate, cmdPredict});
+
+    connect(lstMonth, &QListWidget::itemSelectionChanged, this, &frmEntry::lstMonth_Click);
+    connect(cmdPredict, &QPushButton::clicked, this, &frmEntry::cmdPredict_Click);
+}
+
+int frmEntry::DayListFor(std::optional<int> monthIndex)
+{
+    switch (monthIndex.value_or(-1)) {
+    case 3: // April
+    case 5: // June
+    case 8: // September
+    case 10: // November
+        return 30;
+    case 1: // February, in any year
+        return 29;
+    default:
+        return 31;
+    }
+}
+
+void frmEntry::Load()
+{
+    frame.mnuNew->setEnabled(false);
+    lblNotNecessary->setToolTip(lblNotNecessary->text());
+    lblHomePageAddress->setToolTip(lblHomePageAddress->text());
+    lstMonth->setCurrentRow(0); // runs the month rule
+    lstDate->setCurrentRow(0);
+}
+
+void frmEntry::Unload()
+{
+    frame.mnuNew->setEnabled(true);
+}
+
+// The month rule: the day list follows the month, and the day goes back to 1.
+void frmEntry::lstMonth_Click()
+{
+    fillDays(lstDate, DayListFor(selectedRow(lstMonth)));
+    lstDate->setCurrentRow(0);
+}
+
+void frmEntry::cmdPredict_Click()
+{
+    subWindow()->hide();
+
+    const QString name = txtName->text();
+    const engine::NameVerdict verdict = engine::ClassifyNameTotal(
+        engine::NameTotal(std::u16string_view(reinterpret_cast<const char16_t *>(name.utf16()),
+                                              static_cast<std::size_t>(name.size()))));
+    frame.mnuNew->setEnabled(false);
+
+    std::visit(Overloaded {
+                   [this](engine::CharacteristicKey key) { showReading(key); },
+                   [this](auto wanted) { showSuggestion(engine::SuggestionText(wanted)); },
+               },
+               verdict);
+
+    // From here on nothing of this window may be touched: unloading it has closed it.
+    frame.entry.unload();
+    frame.mnuNew->setEnabled(false);
+}
+
+void frmEntry::showReading(engine::CharacteristicKey key)
+{
+    frame.prediction.show();
+    frame.prediction->txtNamePrediction->setText(toQString(engine::CharacteristicText(key)));
+
+    engine::DateSelection date;
+    if (const auto month = selectedRow(lstMonth))
+        date.monthIndex = static_cast<engine::Int16>(*month);
+    if (const auto day = selectedRow(lstDate))
+        date.dayIndex = static_cast<engine::Int16>(*day);
+    const engine::BirthReading &reading = engine::BirthReadingFor(engine::BirthNumber(date));
+
+    frame.prediction->txtBirthNumber->setText(toQString(reading.birthNumber));
+    frame.prediction->txtPeriods->setText(toQString(reading.periods));
+    frame.prediction->txtLuckyColours->setText(toQString(reading.luckyColours));
+    frame.prediction->txtLuckyDays->setText(toQString(reading.luckyDays));
+    frame.prediction->txtJewels->setText(toQString(reading.jewels));
+    frame.prediction->txtDOBPrediction->setText(toQString(reading.dobPrediction));
+}
+
+void frmEntry::showSuggestion(std::string_view message)
+{
+    frame.suggestion.show();
+    frame.suggestion->txtError->setText(toQString(message));
+}

@@ -1,0 +1,49 @@
+#include "frmerror.h"
+
+#include "appearance.h"
+#include "controls.h"
+#include "frmentry.h"
+#include "frmprediction.h"
+#include "mdiform1.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+frmError::frmError(MDIForm1 &frame)
+    : ChildWindow(frame, QStringLiteral("Velmora 2.0 - Kestrane"), Twips::size(4815, 3015),
+                  Border::Fixed)
+    , frmSuggestion(makeFrame(this, "frmSuggestion", QStringLiteral("Suggestion"),
+                              Twips::rect(120, 0, 4575, 1935)))
+    , txtError(makeMultiLineTextBox(frmSuggestion, "txtError", Twips::rect(240, 360, 4095, 1335),
+                                    MultiLineTextBox::ScrollBar::None))
+    , Command1(makeButton(this, "Command1", QStringLiteral("&Enter Name"),
+                          Twips::rect(3240, 2160, 1455, 615)))
+    , lblHomePageAddress(
+          makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(120, 2280, 3015, 495)))
+{
+    setObjectName(QStringLiteral("frmError"));
+
+    for (QWidget *control : {static_cast<QWidget *>(frmSuggestion),
+                             static_cast<QWidget *>(txtError), static_cast<QWidget *>(Command1)})
+        control->setFont(msSansSerif(9.75));
+    setTextColour(frmSuggestion, highlightColour());
+    txtError->setAccessibleName(frmSuggestion->title());
+
+    setFocusOrder({Command1, txtError});
+
+    connect(Command1, &QPushButton::clicked, this, [&frame] { frame.suggestion.unload(); });
+}
+
+void frmError::Load()
+{
+    frame.prediction.unload();
+    frame.mnuNew->setEnabled(false);
+    lblHomePageAddress->setToolTip(lblHomePageAddress->text());
+}
+
+void frmError::Unload()
+{
+    frame.entry.show();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "childwindow.h"
+
+class MultiLineTextBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The suggestion window: asks for a fuller or a shorter name, and leads back to a fresh entry
+// window when it closes.
+class frmError : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmError(MDIForm1 &frame);
+
+    QGroupBox *const frmSuggestion;
+    MultiLineTextBox *const txtError;
+    QPushButton *const Command1;
+    QLabel *const lblHomePageAddress;
+
+protected:
+    void Load() override;
+    void Unload() override;
+};

@@ -1,0 +1,106 @@
+#include "frmprediction.h"
+
+#include "appearance.h"
+#include "controls.h"
+#include "mdiform1.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr auto Vertical = MultiLineTextBox::ScrollBar::Vertical;
+
+// A locked reading box inside a frame, spoken by the frame's caption.
+MultiLineTextBox *readingBox(QWidget *parent, const char *name, QRect place, const QGroupBox *frame)
+{
+    MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
+    box->setLocked(true);
+    box->setAccessibleName(frame->title());
+    return box;
+}
+
+} // namespace
+
+frmPrediction::frmPrediction(MDIForm1 &frame)
+    : ChildWindow(frame, QStringLiteral("Predictions - Velmora 2.0"), Twips::size(7695, 7965),
+                  Border::FixedWithMinimise)
+    , frmNamePrediction(makeFrame(this, "frmNamePrediction",
+                                  QStringLiteral("Predictions Based On Your Name"),
+                                  Twips::rect(120, 120, 3375, 2295)))
+    , txtNamePrediction(readingBox(frmNamePrediction, "txtNamePrediction",
+                                   Twips::rect(240, 360, 2895, 1695), frmNamePrediction))
+    , frmLuckyInfo(makeFrame(this, "frmLuckyInfo", QStringLiteral("Miscellaneous"),
+                             Twips::rect(3720, 120, 3855, 3615)))
+    , frmBirthNumber(makeFrame(frmLuckyInfo, "frmBirthNumber",
+                               QStringLiteral("Your Birth Number (Lucky Number)"),
+                               Twips::rect(240, 240, 3375, 915)))
+    , txtBirthNumber(
+          makeTextBox(frmBirthNumber, "txtBirthNumber", Twips::rect(1680, 360, 255, 375)))
+    , frmLuckyColors(makeFrame(frmLuckyInfo, "frmLuckyColors", QStringLiteral("Your Lucky Colours"),
+                               Twips::rect(240, 1200, 3375, 1095)))
+    , txtLuckyColours(readingBox(frmLuckyColors, "txtLuckyColours",
+                                 Twips::rect(240, 360, 2895, 615), frmLuckyColors))
+    , frmLuckyDays(makeFrame(frmLuckyInfo, "frmLuckyDays", QStringLiteral("Your Lucky Days"),
+                             Twips::rect(240, 2350, 3375, 1155)))
+    , txtLuckyDays(
+          readingBox(frmLuckyDays, "txtLuckyDays", Twips::rect(240, 360, 2895, 615), frmLuckyDays))
+    , frmLuckyRocks(makeFrame(this, "frmLuckyRocks", QStringLiteral("Your Lucky Jewels/Stones"),
+                              Twips::rect(120, 2470, 3375, 1155)))
+    , txtJewels(
+          readingBox(frmLuckyRocks, "txtJewels", Twips::rect(240, 360, 2895, 615), frmLuckyRocks))
+    , frmPeriod(makeFrame(this, "frmPeriod", QStringLiteral("Your Best Periods In The Year"),
+                          Twips::rect(240, 3840, 7215, 1095)))
+    , txtPeriods(readingBox(this, "txtPeriods", Twips::rect(480, 4200, 6735, 615), frmPeriod))
+    , frmDateOfBirthPrediction(makeFrame(this, "frmDateOfBirthPrediction",
+                                         QStringLiteral("Predictions Based On Your Date Of Birth"),
+                                         Twips::rect(120, 5040, 7455, 2175)))
+    , txtDOBPrediction(readingBox(frmDateOfBirthPrediction, "txtDOBPrediction",
+                                  Twips::rect(240, 360, 6975, 1695), frmDateOfBirthPrediction))
+    , lblHomePageAddress(
+          makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(240, 7440, 3372, 372)))
+    , cmdClose(makeButton(this, "cmdClose", QStringLiteral("&Close"),
+                          Twips::rect(6360, 7440, 1215, 375)))
+{
+    setObjectName(QStringLiteral("frmPrediction"));
+
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control != lblHomePageAddress)
+            control->setFont(msSansSerif(9.75));
+    }
+    txtBirthNumber->setFont(msSansSerif(12));
+    txtBirthNumber->setAlignment(Qt::AlignCenter);
+    txtBirthNumber->setMaxLength(1);
+    txtBirthNumber->setReadOnly(true);
+    txtBirthNumber->setAccessibleName(frmBirthNumber->title());
+
+    for (QGroupBox *caption : {frmNamePrediction, frmLuckyInfo, frmDateOfBirthPrediction})
+        setTextColour(caption, Colours::DarkRed);
+    for (QGroupBox *caption :
+         {frmBirthNumber, frmLuckyColors, frmLuckyDays, frmLuckyRocks, frmPeriod})
+        setTextColour(caption, Colours::Blue);
+
+    // The periods box lies over its frame, drawn in front of it.
+    txtPeriods->raise();
+
+    cmdClose->setToolTip(QStringLiteral("Click Here To Close This Window"));
+
+    setFocusOrder({cmdClose, txtNamePrediction, txtLuckyColours, txtJewels, txtDOBPrediction,
+                   txtLuckyDays, txtBirthNumber, txtPeriods});
+
+    connect(cmdClose, &QPushButton::clicked, this, [&frame] { frame.prediction.unload(); });
+}
+
+void frmPrediction::Load()
+{
+    frame.mnuNew->setEnabled(false);
+    lblHomePageAddress->setToolTip(lblHomePageAddress->text());
+}
+
+void frmPrediction::Unload()
+{
+    frame.mnuNew->setEnabled(true);
+}

@@ -1,0 +1,114 @@
+#include "mdiform1.h"
+
+#include "appearance.h"
+#include "frmabout.h"
+#include "frmaboutnumero.h"
+#include "frmcommentsbugs.h"
+#include "frmentry.h"
+#include "frmerror.h"
+#include "frmprediction.h"
+#include "module.h"
+#include "platform.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
+    : QMainWindow(parent)
+    , mdiArea(new QMdiArea(this))
+    , entry(*mdiArea, *this)
+    , prediction(*mdiArea, *this)
+    , suggestion(*mdiArea, *this)
+    , aboutNumero(*mdiArea, *this)
+    , about(*mdiArea, *this)
+    , commentsBugs(*mdiArea, *this)
+    , services(platform)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Velmora 2.0 - Kestrane"));
+    setWindowIcon(programIcon());
+
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setBackground(palette().brush(QPalette::Dark)); // the application workspace
+    // A child window taller than the workspace stays reachable.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea);
+
+    createMenus();
+
+    const QSize clientArea = Twips::size(8985, 6765);
+    resize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+MDIForm1::~MDIForm1() = default;
+
+QAction *MDIForm1::addCommand(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void MDIForm1::createMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew = addCommand(mnuFile, "mnuNew", QStringLiteral("&New"));
+    mnuExit = addCommand(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuCut = addCommand(mnuEdit, "mnuCut", QStringLiteral("Cu&t"));
+    mnuCopy = addCommand(mnuEdit, "mnuCopy", QStringLiteral("&Copy"));
+    mnuPaste = addCommand(mnuEdit, "mnuPaste", QStringLiteral("&Paste"));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAboutNumero = addCommand(mnuHelp, "mnuAboutNumero", QStringLiteral("&What Is Numerology?"));
+    mnuAbout = addCommand(mnuHelp, "mnuAbout", QStringLiteral("&About ") + applicationTitle());
+    mnuCommentsBugs = addCommand(mnuHelp, "mnuCommentsBugs", QStringLiteral("&Comments And Bugs"));
+
+    connect(mnuNew, &QAction::triggered, this, [this] { entry.show(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { services.endProgram(); });
+    connect(mnuCut, &QAction::triggered, this, [this] { Module::CutSelection(*this); });
+    connect(mnuCopy, &QAction::triggered, this, [this] { Module::CopySelection(*this); });
+    connect(mnuPaste, &QAction::triggered, this, [this] { Module::PasteSelection(*this); });
+    connect(mnuAboutNumero, &QAction::triggered, this, [this] { aboutNumero.show(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { about.show(); });
+    connect(mnuCommentsBugs, &QAction::triggered, this, [this] { commentsBugs.show(); });
+}
+
+ChildWindow *MDIForm1::activeChildWindow() const
+{
+    // The current sub-window is the active one, and stays named while a menu of the frame or
+    // another program has the focus.
+    const QMdiSubWindow *sub = mdiArea->currentSubWindow();
+    auto *window = sub ? qobject_cast<ChildWindow *>(sub->widget()) : nullptr;
+    return window && window->isLoaded() ? window : nullptr;
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    // Every child window closes through its Unload handler first. A handler may open another
+    // window on the way (the suggestion window opens a fresh entry window), so keep closing
+    // until none is left.
+    const auto isOpen = [](const QMdiSubWindow *sub) {
+        const auto *window = qobject_cast<const ChildWindow *>(sub->widget());
+        return window && window->isLoaded();
+    };
+    for (;;) {
+        const QList<QMdiSubWindow *> subWindows = mdiArea->subWindowList();
+        const auto open = std::ranges::find_if(subWindows, isOpen);
+        if (open == subWindows.end())
+            break;
+        (*open)->close();
+    }
+    event->accept();
+}

@@ -1,0 +1,53 @@
+#include "module.h"
+
+#include "mdiform1.h"
+#include "platform.h"
+#include "selectedtext.h"
+
+namespace {
+
+// The selected text of the focused control of the active child window, or none.
+std::unique_ptr<SelectedText> focusedSelection(const MDIForm1 &frame)
+{
+    const ChildWindow *window = frame.activeChildWindow();
+    return window ? SelectedText::of(window->focusWidget()) : nullptr;
+}
+
+// Copies the selection to the clipboard; false, and a beep, when that could not be done.
+bool copy(MDIForm1 &frame, SelectedText *selection)
+{
+    if (selection && frame.platform().setClipboardText(selection->text()))
+        return true;
+    frame.platform().beep();
+    return false;
+}
+
+} // namespace
+
+namespace Module {
+
+void CopySelection(MDIForm1 &frame)
+{
+    copy(frame, focusedSelection(frame).get());
+}
+
+void CutSelection(MDIForm1 &frame)
+{
+    const std::unique_ptr<SelectedText> selection = focusedSelection(frame);
+    // The selection goes only once the clipboard holds it.
+    if (copy(frame, selection.get()))
+        selection->replace(QString());
+}
+
+void PasteSelection(MDIForm1 &frame)
+{
+    const std::unique_ptr<SelectedText> selection = focusedSelection(frame);
+    const std::optional<QString> text = selection ? frame.platform().clipboardText() : std::nullopt;
+    if (!text) {
+        frame.platform().beep();
+        return;
+    }
+    selection->replace(*text);
+}
+
+} // namespace Module

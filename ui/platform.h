@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QMessageBox;
+
+// The services of the desktop that the program uses and that tests need to watch without
+// letting them act: ending the process, the system clipboard, modal message boxes, the beep.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Ends the program at once with status 0; no window's Unload handler runs.
+    virtual void endProgram() = 0;
+
+    // The clipboard's plain text: empty when it holds none, nothing when it cannot be read.
+    virtual std::optional<QString> clipboardText() = 0;
+    // Replaces the clipboard's plain text; false when the clipboard did not take it.
+    virtual bool setClipboardText(const QString &text) = 0;
+
+    virtual void runModal(QMessageBox &box) = 0;
+    virtual void beep() = 0;
+};
+
+// The real desktop.
+class DesktopPlatform : public Platform
+{
+public:
+    void endProgram() override;
+    std::optional<QString> clipboardText() override;
+    bool setClipboardText(const QString &text) override;
+    void runModal(QMessageBox &box) override;
+    void beep() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// The selected text of a control, whatever kind of text control it is. Reading gives the
+// selected characters (empty when nothing is selected); replacing puts text in place of the
+// selection, or at the caret when nothing is selected. Line breaks are CR LF both ways.
+class SelectedText
+{
+public:
+    virtual ~SelectedText() = default;
+
+    // The selected text of a control, or none when the control holds no text (a button, a list,
+    // a picture).
+    static std::unique_ptr<SelectedText> of(QWidget *control);
+
+    virtual QString text() const = 0;
+    virtual void replace(const QString &text) = 0;
+};
