@@ -1,4 +1,98 @@
-int main()
+// Renders the frame and each of its windows to PNG files in the folder given, for README.md.
+// Runs on any Qt platform; `make screenshots` uses the offscreen one.
+
+#include "appearance.h"
+#include "frmabout.h"
+#include "frmaboutnumero.h"
+#include "frmcommentsbugs.h"
+#include "frmentry.h"
+#include "frmerror.h"
+#include "frmprediction.h"
+#include "mdiform1.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextStream>
+
+namespace {
+
+// The desktop, except that a message box is drawn to a file instead of waiting for the user.
+class ScreenshotPlatform : public DesktopPlatform
 {
+public:
+    explicit ScreenshotPlatform(QDir folder)
+        : folder(std::move(folder))
+    { }
+    void runModal(QMessageBox &box) override
+    {
+        box.show();
+        save(box.grab(), "references");
+    }
+    void save(const QPixmap &picture, const char *name) const
+    {
+        const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        picture.save(path);
+        QTextStream(stdout) << path << '\n';
+    }
+
+private:
+    QDir folder;
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void saveWindow(const ScreenshotPlatform &platform, ChildWindow &window, const char *name)
+{
+    settle();
+    platform.save(window.subWindow()->grab(), name);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication();
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    QDir().mkpath(folder.path());
+
+    ScreenshotPlatform platform(folder);
+    MDIForm1 frame(platform);
+    frame.show();
+    settle();
+    platform.save(frame.grab(), "frame");
+
+    frame.entry->txtName->setText(QStringLiteral("Ann Example"));
+    frame.entry->lstMonth->setCurrentRow(2);
+    frame.entry->lstDate->setCurrentRow(24);
+    settle();
+    platform.save(frame.grab(), "frame-entry");
+    saveWindow(platform, *frame.entry, "entry");
+
+    frame.entry->cmdPredict->click();
+    saveWindow(platform, *frame.prediction, "predictions");
+    frame.prediction.unload();
+
+    frame.entry->txtName->setText(QStringLiteral("Al"));
+    frame.entry->cmdPredict->click();
+    saveWindow(platform, *frame.suggestion, "suggestion");
+
+    frame.about.show();
+    saveWindow(platform, *frame.about, "about");
+    frame.about->cmdHomepage->click();
+    frame.aboutNumero.show();
+    saveWindow(platform, *frame.aboutNumero, "whatisnumerology");
+    frame.commentsBugs.show();
+    saveWindow(platform, *frame.commentsBugs, "commentsbugs");
     return 0;
 }

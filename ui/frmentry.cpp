@@ -78,6 +78,7 @@ frmEntry::frmEntry(MDIForm1 &frame)
     setTextColour(frmDateOfBirth, Colours::Brown);
     setTextColour(lblMonth, highlightColour());
     setTextColour(lblDate, highlightColour());
+    lblNotNecessary->setFont(font()); // the window's own, not its frame's
     setTextColour(lblNotNecessary, Colours::Red);
 
     txtName->setToolTip(QStringLiteral("Please enter your name here"));

@@ -1,0 +1,171 @@
+#include "frmentry.h"
+#include "frmerror.h"
+#include "frmprediction.h"
+#include "testsupport.h"
+#include "twips.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+// The frame: its menus, the New command's switch through whole readings, and the two ways the
+// program ends.
+class tst_frame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsCentredWithMenusAndNoWindow();
+    void menuCaptions();
+    void newFollowsTheReadingWindows();
+    void newTwiceGivesOneEntryWindow();
+    void exitEndsAtOnceWithoutUnloadHandlers();
+    void closingTheFrameClosesEveryWindowThroughItsHandler();
+    void predictionsWindowStaysReachableByScrolling();
+};
+
+void tst_frame::startsCentredWithMenusAndNoWindow()
+{
+    FrameFixture f;
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("Velmora 2.0 - Kestrane"));
+    QCOMPARE(f.frame->centralWidget()->size(), Twips::size(8985, 6765));
+    QCOMPARE(f.frame->centralWidget()->size(), QSize(599, 451));
+    const QPoint screenCentre = f.frame->screen()->availableGeometry().center();
+    // Within the few pixels of the window's own border.
+    QVERIFY((f.frame->frameGeometry().center() - screenCentre).manhattanLength() <= 6);
+    QCOMPARE(f.openWindowCount(), 0);
+    for (QAction *action :
+         {f.frame->mnuNew, f.frame->mnuExit, f.frame->mnuCut, f.frame->mnuCopy, f.frame->mnuPaste,
+          f.frame->mnuAboutNumero, f.frame->mnuAbout, f.frame->mnuCommentsBugs})
+        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+}
+
+void tst_frame::menuCaptions()
+{
+    FrameFixture f;
+    QStringList titles;
+    for (QAction *action : f.frame->menuBar()->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList {"&File", "&Edit", "&Help"}));
+
+    const auto captions = [](QMenu *menu) {
+        QStringList items;
+        for (QAction *action : menu->actions()) {
+            const bool plain
+                = !action->isSeparator() && !action->isCheckable() && action->shortcut().isEmpty();
+            items << (plain ? action->text() : QStringLiteral("not plain: ") + action->text());
+        }
+        return items;
+    };
+    QCOMPARE(captions(f.frame->mnuFile), (QStringList {"&New", "E&xit"}));
+    QCOMPARE(captions(f.frame->mnuEdit), (QStringList {"Cu&t", "&Copy", "&Paste"}));
+    QCOMPARE(captions(f.frame->mnuHelp),
+             (QStringList {"&What Is Numerology?", "&About Velmora 2.0", "&Comments And Bugs"}));
+    QCOMPARE(f.frame->findChild<QAction *>("mnuCommentsBugs"), f.frame->mnuCommentsBugs);
+}
+
+void tst_frame::newFollowsTheReadingWindows()
+{
+    FrameFixture f;
+    MDIForm1 &frame = *f.frame;
+    QAction *newCommand = frame.mnuNew;
+
+    newCommand->trigger();
+    QVERIFY(frame.entry.isLoaded());
+    QVERIFY(!newCommand->isEnabled());
+
+    // Predict to the predictions window, which New waits for.
+    frame.entry->txtName->setText("Ann");
+    frame.entry->cmdPredict->click();
+    QVERIFY(!frame.entry.isLoaded());
+    QVERIFY(frame.prediction.isLoaded());
+    QVERIFY(!newCommand->isEnabled());
+    frame.prediction->cmdClose->click();
+    QVERIFY(newCommand->isEnabled());
+    QCOMPARE(f.openWindowCount(), 0);
+
+    // Predict to the suggestion window, whose closing leads back to a fresh entry window.
+    newCommand->trigger();
+    frame.entry->txtName->setText("Al");
+    frame.entry->cmdPredict->click();
+    QVERIFY(frame.suggestion.isLoaded());
+    QVERIFY(!frame.prediction.isLoaded());
+    QVERIFY(!newCommand->isEnabled());
+    frame.suggestion->subWindow()->close(); // its close box
+    QVERIFY(!frame.suggestion.isLoaded());
+    QVERIFY(frame.entry.isLoaded());
+    QVERIFY(frame.entry->txtName->text().isEmpty());
+    QVERIFY(!newCommand->isEnabled());
+
+    // The entry window's close box gives New back.
+    frame.entry->subWindow()->close();
+    QVERIFY(newCommand->isEnabled());
+    QCOMPARE(f.openWindowCount(), 0);
+
+    // The Help windows leave New alone.
+    frame.mnuAbout->trigger();
+    frame.mnuAboutNumero->trigger();
+    frame.mnuCommentsBugs->trigger();
+    QVERIFY(newCommand->isEnabled());
+    frame.about.unload();
+    frame.aboutNumero.unload();
+    frame.commentsBugs.unload();
+    QVERIFY(newCommand->isEnabled());
+}
+
+void tst_frame::newTwiceGivesOneEntryWindow()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    f.frame->entry->txtName->setText("typed");
+    f.frame->entry.show(); // as New would, were it enabled
+    QCOMPARE(f.openWindowCount(), 1);
+    QCOMPARE(f.frame->entry->txtName->text(), QStringLiteral("typed"));
+}
+
+void tst_frame::exitEndsAtOnceWithoutUnloadHandlers()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    f.frame->entry->cmdPredict->click(); // an empty name: the suggestion window
+    QVERIFY(f.frame->suggestion.isLoaded());
+
+    f.frame->mnuExit->trigger();
+    QCOMPARE(f.platform.endProgramCalls, 1);
+    QVERIFY(f.frame->suggestion.isLoaded());
+    QVERIFY(!f.frame->entry.isLoaded());
+}
+
+void tst_frame::closingTheFrameClosesEveryWindowThroughItsHandler()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    f.frame->entry->cmdPredict->click();
+    f.frame->mnuAbout->trigger();
+    QVERIFY(f.frame->suggestion.isLoaded());
+
+    // The suggestion window opens a fresh entry window as it closes; that one closes too.
+    QVERIFY(f.frame->close());
+    QCOMPARE(f.openWindowCount(), 0);
+    QVERIFY(f.frame->mnuNew->isEnabled());
+    QCOMPARE(f.platform.endProgramCalls, 0);
+}
+
+void tst_frame::predictionsWindowStaysReachableByScrolling()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    f.frame->entry->txtName->setText("Ann");
+    f.frame->entry->cmdPredict->click();
+    flushEvents();
+    QVERIFY(f.frame->prediction->subWindow()->height() > f.frame->mdiArea->height());
+    QTRY_VERIFY(f.frame->mdiArea->verticalScrollBar()->isVisible());
+}
+
+VELMORA_TEST_MAIN(tst_frame)
+#include "tst_frame.moc"
