@@ -37,23 +37,33 @@ inline constexpr std::array<Int16, 26> LetterValue = {
 // The highest total a name can reach. Longer names hold there instead of wrapping round.
 inline constexpr Int16 MaxNameTotal = 32767;
 
+// The value of every 7-bit code: the letters' values for A-Z and a-z, 0 for everything else.
+inline constexpr std::array<Int16, 128> AsciiLetterValue = [] {
+    std::array<Int16, 128> values {};
+    for (int letter = 0; letter < 26; ++letter) {
+        values['A' + letter] = LetterValue[letter];
+        values['a' + letter] = LetterValue[letter];
+    }
+    return values;
+}();
+
 // The value a single UTF-16 code unit adds: only the 52 ASCII letters count, so anything else
 // (accented and full-width letters, the Kelvin sign, surrogates, NUL) adds nothing.
 constexpr Int16 LetterValueOf(char16_t unit)
 {
-    if (unit >= u'a' && unit <= u'z')
-        unit = static_cast<char16_t>(unit - u'a' + u'A');
-    if (unit >= u'A' && unit <= u'Z')
-        return LetterValue[unit - u'A'];
-    return 0;
+    return unit < AsciiLetterValue.size() ? AsciiLetterValue[unit] : 0;
 }
 
-// The name total: the sum of the letter values of the name, clamped at MaxNameTotal.
+// The name total: the sum of the letter values of the name, clamped at MaxNameTotal. The sum
+// is checked against the ceiling once a block, which no block can overflow, so that the inner
+// loop stays simple and a very long name stops early.
 constexpr Int16 NameTotal(std::u16string_view name)
 {
+    constexpr std::size_t BlockLength = 1024;
     std::int32_t total = 0;
-    for (char16_t unit : name) {
-        total += LetterValueOf(unit);
+    for (std::size_t start = 0; start < name.size(); start += BlockLength) {
+        for (char16_t unit : name.substr(start, BlockLength))
+            total += LetterValueOf(unit);
         if (total >= MaxNameTotal)
             return MaxNameTotal;
     }

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 
+#include <limits>
+
 namespace {
 
 std::optional<int> selectedRow(const QListWidget *list)
@@ -81,6 +83,7 @@ frmEntry::frmEntry(MDIForm1 &frame)
     lblNotNecessary->setFont(font()); // the window's own, not its frame's
     setTextColour(lblNotNecessary, Colours::Red);
 
+    txtName->setMaxLength(std::numeric_limits<int>::max()); // a name of any length is totalled
     txtName->setToolTip(QStringLiteral("Please enter your name here"));
     txtName->setAccessibleName(lblName->text());
     frmDateOfBirth->setToolTip(QStringLiteral("Please enter your date of birth information here"));
