@@ -13,10 +13,9 @@ void DesktopPlatform::endProgram()
 
 std::optional<QString> DesktopPlatform::clipboardText()
 {
+    // An emptied clipboard gives no data at all: it holds no text, as one with only a picture.
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
-        return std::nullopt;
-    return data->hasText() ? data->text() : QString();
+    return data && data->hasText() ? data->text() : QString();
 }
 
 bool DesktopPlatform::setClipboardText(const QString &text)

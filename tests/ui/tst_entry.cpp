@@ -1,10 +1,518 @@
+#include "controls.h"
+#include "frmentry.h"
+#include "frmerror.h"
+#include "frmprediction.h"
 #include "testsupport.h"
+#include "twips.h"
 
-// Being written.
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+
+// The entry window as the user meets it: what a fresh one shows, the month rule, the Predict
+// command and the window it leaves open, the keyboard, and the window's layout.
 class tst_entry : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void freshWindow();
+    void monthRule_data();
+    void monthRule();
+    void predict_data();
+    void predict();
+    void birthReadingFillsItsOwnBoxes();
+    void enterDoesNotPredictButAltPDoes();
+    void closeBoxGivesNewBack();
+    void windowIsFixedWithoutMaximise();
+    void controlPlaces_data();
+    void controlPlaces();
+    void listsLieInFrontOfTheFrame();
+    void tabGoesRoundTheControls();
 };
+
+namespace {
+
+const QStringList Months = {"January", "February", "March",     "April",   "May",      "June",
+                            "July",    "August",   "September", "October", "November", "December"};
+
+// The days the day list offers for each month; February always has 29, as no year is asked.
+constexpr int DaysIn[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+const QString FullNameWanted
+    = QStringLiteral("Please Enter Your Full Name For Better Calculations");
+const QString ShortNameWanted
+    = QStringLiteral("Please Enter Your Short Name For Better Calculations");
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+        items << list->item(row)->text();
+    return items;
+}
+
+QStringList selectedIn(const QListWidget *list)
+{
+    QStringList selected;
+    for (const QListWidgetItem *item : list->selectedItems())
+        selected << item->text();
+    return selected;
+}
+
+QStringList daysUpTo(int last)
+{
+    QStringList days;
+    for (int day = 1; day <= last; ++day)
+        days << QString::number(day);
+    return days;
+}
+
+// Types the text key by key; a character off the keyboard's ASCII keys comes as its text alone,
+// as a keyboard layout or an input method would give it.
+void typeText(QWidget *control, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(control, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
+}
+
+QString focusedControl()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(nothing)");
+}
+
+// What the user sees of the entry: the name, the month, the number of days and the day.
+QStringList entryState(frmEntry &entry)
+{
+    return {QStringLiteral("name=") + entry.txtName->text(),
+            QStringLiteral("month=") + selectedIn(entry.lstMonth).join(u','),
+            QStringLiteral("days=") + QString::number(entry.lstDate->count()),
+            QStringLiteral("day=") + selectedIn(entry.lstDate).join(u',')};
+}
+
+const QStringList FreshEntry = {"name=", "month=January", "days=31", "day=1"};
+
+QString accessibleNameOf(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Drags the window's lower right corner outwards and double-clicks its title bar, as a user
+// trying to enlarge it would.
+void tryToEnlarge(QMdiSubWindow *sub)
+{
+    const QPoint corner(sub->width() - 2, sub->height() - 2);
+    QTest::mouseMove(sub, corner);
+    QTest::mousePress(sub, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(sub, corner + QPoint(40, 30));
+    QTest::mouseRelease(sub, Qt::LeftButton, {}, corner + QPoint(40, 30));
+
+    const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const QPoint title(sub->width() / 2, titleBar / 2);
+    QTest::mouseMove(sub, title);
+    QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
+}
+
+} // namespace
+
+void tst_entry::cleanup()
+{
+    flushEvents();
+    QStringList left;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        left << window->objectName() + u':'
+                + QString::fromLatin1(window->metaObject()->className());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+}
+
+void tst_entry::freshWindow()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    QVERIFY(f.frame->entry.isLoaded());
+    frmEntry &entry = *f.frame->entry;
+
+    QCOMPARE(entry.subWindow()->windowTitle(), QStringLiteral("Data Entry Form - Velmora 2.0 "));
+    QVERIFY(entry.txtName->text().isEmpty());
+    QCOMPARE(itemsOf(entry.lstMonth), Months);
+    QCOMPARE(selectedIn(entry.lstMonth), QStringList {"January"});
+    QCOMPARE(itemsOf(entry.lstDate), daysUpTo(31));
+    QCOMPARE(selectedIn(entry.lstDate), QStringList {"1"});
+    QCOMPARE(focusedControl(), QStringLiteral("txtName"));
+    QCOMPARE(f.frame->activeChildWindow(), &entry);
+    QVERIFY(!f.frame->mnuNew->isEnabled());
+
+    QCOMPARE(entry.txtName->toolTip(), QStringLiteral("Please enter your name here"));
+    QCOMPARE(entry.frmDateOfBirth->toolTip(),
+             QStringLiteral("Please enter your date of birth information here"));
+    QCOMPARE(entry.lblNotNecessary->text(), QStringLiteral("Year Of Birth Is Not Necessary"));
+    QCOMPARE(entry.lblNotNecessary->toolTip(), entry.lblNotNecessary->text());
+    QVERIFY(!entry.lblHomePageAddress->text().isEmpty());
+    QCOMPARE(entry.lblHomePageAddress->toolTip(), entry.lblHomePageAddress->text());
+
+    QCOMPARE(accessibleNameOf(entry.txtName), QStringLiteral("Name"));
+    QCOMPARE(accessibleNameOf(entry.lstMonth), QStringLiteral("Month"));
+    QCOMPARE(accessibleNameOf(entry.lstDate), QStringLiteral("Date"));
+}
+
+void tst_entry::monthRule_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("byKeyboard");
+
+    for (int month = 0; month < 12; ++month) {
+        // By the program, from the nearest earlier month of the same length where there is
+        // one (March to May, July to August, ...), so that only the rule can reset the day.
+        int from = (month + 11) % 12;
+        while (from != month && DaysIn[from] != DaysIn[month])
+            from = (from + 11) % 12;
+        if (from == month)
+            from = 0;
+        QTest::addRow("%s from %s", qPrintable(Months[month]), qPrintable(Months[from]))
+            << from << month << DaysIn[month] << false;
+
+        // By the keyboard, one step down from the month before (or up from February).
+        const int neighbour = month == 0 ? 1 : month - 1;
+        QTest::addRow("%s by the keyboard", qPrintable(Months[month]))
+            << neighbour << month << DaysIn[month] << true;
+    }
+}
+
+void tst_entry::monthRule()
+{
+    QFETCH(int, from);
+    QFETCH(int, month);
+    QFETCH(int, days);
+    QFETCH(bool, byKeyboard);
+
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    frmEntry &entry = *f.frame->entry;
+    entry.lstMonth->setCurrentRow(from);
+    entry.lstDate->setCurrentRow(24);
+    QCOMPARE(selectedIn(entry.lstDate), QStringList {"25"});
+
+    if (byKeyboard) {
+        entry.lstMonth->setFocus();
+        QCOMPARE(focusedControl(), QStringLiteral("lstMonth"));
+        QTest::keyClick(entry.lstMonth, month > from ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+        entry.lstMonth->setCurrentRow(month);
+    }
+
+    QCOMPARE(selectedIn(entry.lstMonth), QStringList {Months[month]});
+    QCOMPARE(itemsOf(entry.lstDate), daysUpTo(days));
+    QCOMPARE(selectedIn(entry.lstDate), QStringList {"1"});
+}
+
+void tst_entry::predict_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("window");
+    // The suggestion message, or the opening of the characteristic reading.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("birthNumber");
+
+    const QString suggestion = QStringLiteral("frmError");
+    const QString predictions = QStringLiteral("frmPrediction");
+
+    QTest::newRow("empty name") << "" << 0 << 1 << suggestion << FullNameWanted << "";
+    QTest::newRow("no letters at all") << "12 -'." << 5 << 10 << suggestion << FullNameWanted << "";
+    QTest::newRow("total 9") << "de" << 0 << 1 << suggestion << FullNameWanted << "";
+    QTest::newRow("total 53") << "PPPPPPE" << 0 << 1 << suggestion << ShortNameWanted << "";
+    QTest::newRow("total 10, January 31")
+        << "FB" << 0 << 31 << predictions
+        << "Your Characteristic Number is 10 - Symbolised as the wheel of fortune."
+        << "4";
+    QTest::newRow("total 11 with a space and a digit, December 27")
+        << "Ann 2" << 11 << 27 << predictions
+        << "Your Characteristic Number is 11 - This is an ominous number to occultists."
+        << "9";
+    QTest::newRow("total 14 with an accented letter, June 15")
+        << "Zoë" << 5 << 15 << predictions
+        << "Your Characteristic Number is 14 - This is a number of movement, combination of "
+           "people and things, and danger from natural forces, such as tempests, water, air, or "
+           "fire."
+        << "6";
+    QTest::newRow("total 21, March 19")
+        << "ppe" << 2 << 19 << predictions
+        << "Your Characteristic Number is 21- This number is symbolised by the picture of 'the "
+           "universe,' and it is also called 'the Crown of the Magi.'"
+        << "1";
+    QTest::newRow("total 33, February 29")
+        << "PPPPA" << 1 << 29 << predictions
+        << "Your Characteristic Number is 24 - This number is fortunate."
+        << "2";
+    QTest::newRow("total 46, November 23")
+        << "PPPPPU" << 10 << 23 << predictions
+        << "Your Characteristic Number is 37 - This number has a distinct potency of its own."
+        << "5";
+    QTest::newRow("total 51, August 8")
+        << "PPPPPPC" << 7 << 8 << predictions
+        << "Your Characteristic Number is 51 - This number has a very powerful potency of its own."
+        << "8";
+    QTest::newRow("total 52, April 30")
+        << "PPPPPPD" << 3 << 30 << predictions
+        << "Your Characteristic Number is 43 - This is an unfortunate number."
+        << "3";
+}
+
+void tst_entry::predict()
+{
+    QFETCH(QString, name);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, window);
+    QFETCH(QString, text);
+    QFETCH(QString, birthNumber);
+
+    FrameFixture f;
+    MDIForm1 &frame = *f.frame;
+    frame.mnuNew->trigger();
+    frmEntry &entry = *frame.entry;
+    typeText(entry.txtName, name);
+    QCOMPARE(entry.txtName->text(), name);
+    entry.lstMonth->setCurrentRow(month);
+    entry.lstDate->setCurrentRow(day - 1);
+    QCOMPARE(selectedIn(entry.lstDate), QStringList {QString::number(day)});
+
+    QTest::mouseClick(entry.cmdPredict, Qt::LeftButton);
+
+    QVERIFY(!frame.entry.isLoaded());
+    QCOMPARE(f.openWindowCount(), 1);
+    QVERIFY(!frame.mnuNew->isEnabled());
+    QVERIFY(frame.activeChildWindow());
+    QCOMPARE(frame.activeChildWindow()->objectName(), window);
+
+    if (window == QLatin1String("frmError")) {
+        QVERIFY(frame.suggestion.isLoaded());
+        QVERIFY(!frame.prediction.isLoaded());
+        QCOMPARE(frame.suggestion->txtError->text(), text);
+
+        frame.suggestion->Command1->click();
+    } else {
+        QVERIFY(frame.prediction.isLoaded());
+        QVERIFY(!frame.suggestion.isLoaded());
+        frmPrediction &predictions = *frame.prediction;
+        const QString reading = predictions.txtNamePrediction->text();
+        QVERIFY2(reading.startsWith(text), qPrintable(reading));
+        QCOMPARE(predictions.txtBirthNumber->text(), birthNumber);
+        for (const MultiLineTextBox *box :
+             {predictions.txtPeriods, predictions.txtLuckyColours, predictions.txtLuckyDays,
+              predictions.txtJewels, predictions.txtDOBPrediction})
+            QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
+
+        predictions.cmdClose->click();
+        QVERIFY(frame.mnuNew->isEnabled());
+        frame.mnuNew->trigger();
+    }
+
+    // Either way the next entry window starts afresh.
+    QVERIFY(frame.entry.isLoaded());
+    QCOMPARE(f.openWindowCount(), 1);
+    QCOMPARE(entryState(*frame.entry), FreshEntry);
+    QVERIFY(!frame.mnuNew->isEnabled());
+}
+
+void tst_entry::birthReadingFillsItsOwnBoxes()
+{
+    FrameFixture f;
+    MDIForm1 &frame = *f.frame;
+    frame.mnuNew->trigger();
+    QTest::keyClicks(frame.entry->txtName, "Ann");
+    frame.entry->lstMonth->setCurrentRow(2);
+    frame.entry->lstDate->setCurrentRow(11); // March 12: birth number 3
+    frame.entry->cmdPredict->click();
+    QVERIFY(frame.prediction.isLoaded());
+
+    frmPrediction &predictions = *frame.prediction;
+    QCOMPARE(predictions.txtNamePrediction->text().size(), 274); // the whole reading of key 11
+    QCOMPARE(predictions.txtBirthNumber->text(), QStringLiteral("3"));
+    QCOMPARE(predictions.txtPeriods->text(),
+             QStringLiteral("From 19th February to March  20th-27th And From 21st November to "
+                            "December 20th-27th"));
+    QCOMPARE(predictions.txtLuckyColours->text(),
+             QStringLiteral("Any shade of Mauve, Violet or Purple. All shades of Blue, Crimson "
+                            "and Rose are also favourable."));
+    QCOMPARE(predictions.txtLuckyDays->text(), QStringLiteral("Thursday, Friday and Tuesday"));
+    QCOMPARE(predictions.txtJewels->text(), QStringLiteral("Amethyst "));
+    const QString dob = predictions.txtDOBPrediction->text();
+    QVERIFY2(dob.startsWith("Persons having a 3 for their birth number are decidedly ambitious; "
+                            "they are never satisfied by being in subordinate positions; their "
+                            "aim is to rise in the world, to have control and authority over "
+                            "others."),
+             qPrintable(dob));
+    QCOMPARE(dob.size(), 970);
+}
+
+void tst_entry::enterDoesNotPredictButAltPDoes()
+{
+    FrameFixture f;
+    MDIForm1 &frame = *f.frame;
+    frame.mnuNew->trigger();
+    frmEntry &entry = *frame.entry;
+    QCOMPARE(focusedControl(), QStringLiteral("txtName"));
+    QTest::keyClicks(QApplication::focusWidget(), "Ann");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    // An access key clicks its button a little later; give a stray click the time to arrive.
+    QTest::qWait(300);
+    QVERIFY(frame.entry.isLoaded());
+    QVERIFY(entry.isVisible());
+    QVERIFY(!frame.prediction.isLoaded());
+    QVERIFY(!frame.suggestion.isLoaded());
+    QCOMPARE(entry.txtName->text(), QStringLiteral("Ann"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(entry.txtName->text(), QStringLiteral("Ann")); // no letter typed
+    QTRY_VERIFY(frame.prediction.isLoaded());
+    QVERIFY(!frame.entry.isLoaded());
+    QCOMPARE(f.openWindowCount(), 1);
+    QCOMPARE(focusedControl(), QStringLiteral("cmdClose"));
+    QVERIFY(frame.prediction->txtNamePrediction->text().startsWith(
+        "Your Characteristic Number is 11 - "));
+}
+
+void tst_entry::closeBoxGivesNewBack()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    QTest::keyClicks(f.frame->entry->txtName, "Ann");
+    QVERIFY(!f.frame->mnuNew->isEnabled());
+
+    f.frame->entry->subWindow()->close();
+    QVERIFY(!f.frame->entry.isLoaded());
+    QVERIFY(f.frame->mnuNew->isEnabled());
+    QCOMPARE(f.openWindowCount(), 0);
+    QVERIFY(!f.frame->prediction.isLoaded());
+    QVERIFY(!f.frame->suggestion.isLoaded());
+
+    // Nothing of the closed window comes back.
+    f.frame->mnuNew->trigger();
+    QCOMPARE(entryState(*f.frame->entry), FreshEntry);
+}
+
+void tst_entry::windowIsFixedWithoutMaximise()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    frmEntry &entry = *f.frame->entry;
+    QMdiSubWindow *sub = entry.subWindow();
+
+    QCOMPARE(entry.size(), Twips::size(5550, 4110));
+    const Qt::WindowFlags flags = sub->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+
+    QCOMPARE(sub->minimumSize(), sub->maximumSize());
+    const QSize size = sub->size();
+    sub->resize(size + QSize(60, 40));
+    QCOMPARE(sub->size(), size);
+    tryToEnlarge(sub);
+    QCOMPARE(sub->size(), size);
+    QVERIFY(!sub->isMaximized());
+    sub->resize(size - QSize(60, 40));
+    QCOMPARE(sub->size(), size);
+    QCOMPARE(entry.size(), Twips::size(5550, 4110));
+}
+
+void tst_entry::controlPlaces_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("place");
+    // Each control's container, and its left, top, width and height in twips.
+    const auto row
+        = [](const char *control, const char *container, int left, int top, int width, int height) {
+              QTest::newRow(control)
+                  << QString::fromLatin1(container) << Twips::rect(left, top, width, height);
+          };
+
+    // clang-format off
+    row("lblName",            "frmEntry",       360, 360, 975, 375);
+    row("txtName",            "frmEntry",       1440, 360, 2055, 375);
+    row("frmDateOfBirth",     "frmEntry",       360, 960, 4335, 2175);
+    row("lblMonth",           "frmDateOfBirth", 240, 600, 735, 375);
+    row("lstMonth",           "frmEntry",       1440, 1440, 1695, 540);
+    row("lblDate",            "frmDateOfBirth", 240, 1320, 615, 375);
+    row("lstDate",            "frmEntry",       1440, 2160, 615, 540);
+    row("lblNotNecessary",    "frmDateOfBirth", 1920, 1800, 2295, 255);
+    row("cmdPredict",         "frmEntry",       3600, 3480, 1815, 495);
+    row("Image1",             "frmEntry",       4560, 120, 840, 705);
+    row("lblHomePageAddress", "frmEntry",       240, 3480, 3252, 492);
+    // clang-format on
+}
+
+void tst_entry::controlPlaces()
+{
+    QFETCH(QString, container);
+    QFETCH(QRect, place);
+
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    const QWidget *control = f.frame->entry->findChild<QWidget *>(QTest::currentDataTag());
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), place);
+}
+
+void tst_entry::listsLieInFrontOfTheFrame()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    frmEntry &entry = *f.frame->entry;
+    for (QListWidget *list : {entry.lstMonth, entry.lstDate}) {
+        QVERIFY(entry.frmDateOfBirth->geometry().contains(list->geometry()));
+        // What the user sees (and clicks) where the list lies is the list, not the frame.
+        const QWidget *seen = entry.childAt(list->geometry().center());
+        QVERIFY2(seen && (seen == list || list->isAncestorOf(seen)),
+                 qPrintable(list->objectName()));
+    }
+}
+
+void tst_entry::tabGoesRoundTheControls()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    QCOMPARE(focusedControl(), QStringLiteral("txtName"));
+
+    QStringList forward;
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusedControl();
+    }
+    QCOMPARE(forward, (QStringList {"lstMonth", "lstDate", "cmdPredict", "txtName"}));
+
+    QStringList backward;
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focusedControl();
+    }
+    QCOMPARE(backward, (QStringList {"cmdPredict", "lstDate", "lstMonth", "txtName"}));
+
+    // Moving through the lists by Tab changes neither the month nor the day.
+    QCOMPARE(entryState(*f.frame->entry), FreshEntry);
+}
 
 VELMORA_TEST_MAIN(tst_entry)
 #include "tst_entry.moc"

@@ -1,10 +1,487 @@
+#include "controls.h"
+#include "frmabout.h"
+#include "frmaboutnumero.h"
+#include "frmcommentsbugs.h"
+#include "frmentry.h"
+#include "frmerror.h"
+#include "frmprediction.h"
+#include "informationtexts.h"
 #include "testsupport.h"
 
-// Being written.
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextDocument>
+
+// The Edit menu's Cut, Copy and Paste on the focused field of the active child window.
 class tst_module : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void commands_data();
+    void commands();
+    void copyKeepsLineBreaks_data();
+    void copyKeepsLineBreaks();
+    void pastedLineBreaksCopyBackUnchanged_data();
+    void pastedLineBreaksCopyBackUnchanged();
+    void onlyTheActiveWindowIsTouched_data();
+    void onlyTheActiveWindowIsTouched();
+    void nothingToWorkOnChangesNothing_data();
+    void nothingToWorkOnChangesNothing();
+    void brokenClipboardChangesNothing_data();
+    void brokenClipboardChangesNothing();
+    void aboutTextIsWholeAgainOnReopening();
 };
+
+namespace {
+
+const QString About = QString::fromLatin1(InformationTexts::About);
+
+QAction *editCommand(const MDIForm1 &frame, const QString &command)
+{
+    if (command == u"Cut")
+        return frame.mnuCut;
+    if (command == u"Copy")
+        return frame.mnuCopy;
+    return frame.mnuPaste;
+}
+
+// Opens the window that holds a field the way the user gets there, and gives the field.
+QWidget *openField(MDIForm1 &frame, const QString &name)
+{
+    if (name == u"txtName") {
+        frame.mnuNew->trigger();
+        return frame.entry->txtName;
+    }
+    if (name == u"txtError") {
+        frame.mnuNew->trigger();
+        frame.entry->cmdPredict->click(); // no name: the suggestion window
+        return frame.suggestion->txtError;
+    }
+    if (name == u"txtAbout" || name == u"txtDisclaimer") {
+        frame.mnuAbout->trigger();
+        return frame.about->findChild<QWidget *>(name);
+    }
+    frame.mnuNew->trigger();
+    QTest::keyClicks(frame.entry->txtName, "Ann");
+    frame.entry->cmdPredict->click();
+    return frame.prediction->findChild<QWidget *>(name);
+}
+
+ChildWindow *windowOf(QWidget *control)
+{
+    for (QWidget *widget = control; widget; widget = widget->parentWidget()) {
+        if (auto *window = qobject_cast<ChildWindow *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+void focusOn(MDIForm1 &frame, QWidget *control)
+{
+    frame.mdiArea->setActiveSubWindow(windowOf(control)->subWindow());
+    control->setFocus();
+}
+
+QString textOf(const QWidget *field)
+{
+    if (const auto *box = qobject_cast<const MultiLineTextBox *>(field))
+        return box->text();
+    return qobject_cast<const QLineEdit *>(field)->text();
+}
+
+void setTextOf(QWidget *field, const QString &text)
+{
+    if (auto *box = qobject_cast<MultiLineTextBox *>(field))
+        box->setText(text);
+    else
+        qobject_cast<QLineEdit *>(field)->setText(text);
+}
+
+// Selects characters of a field, or puts the caret at start when length is 0. In a multi-line
+// box a line break counts as one character, as the caret moves over it.
+void select(QWidget *field, int start, int length)
+{
+    if (auto *box = qobject_cast<MultiLineTextBox *>(field)) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        return;
+    }
+    auto *line = qobject_cast<QLineEdit *>(field);
+    if (length > 0)
+        line->setSelection(start, length);
+    else
+        line->setCursorPosition(start);
+}
+
+QString selectedTextOf(const QWidget *field)
+{
+    if (const auto *box = qobject_cast<const MultiLineTextBox *>(field))
+        return box->selectedText();
+    return qobject_cast<const QLineEdit *>(field)->selectedText();
+}
+
+// A null text stands for a clipboard that holds no text at all.
+void putOnClipboard(const QString &text)
+{
+    if (text.isNull())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(text);
+}
+
+QString clipboardState()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return QStringLiteral("no text");
+    return u'"' + data->text() + u'"';
+}
+
+QString clipboardState(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("no text") : u'"' + text + u'"';
+}
+
+// Everything the Edit commands could change: the clipboard, and every text field of every open
+// window with its selection.
+QStringList everythingShown(const MDIForm1 &frame)
+{
+    QStringList shown {QStringLiteral("clipboard: ") + clipboardState()};
+    for (const QMdiSubWindow *sub : frame.mdiArea->subWindowList()) {
+        for (const QWidget *field : sub->widget()->findChildren<QWidget *>()) {
+            if (qobject_cast<const MultiLineTextBox *>(field)
+                || qobject_cast<const QLineEdit *>(field))
+                shown << QStringLiteral("%1: \"%2\" selected \"%3\"")
+                             .arg(field->objectName(), textOf(field), selectedTextOf(field));
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+void tst_module::commands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text"); // null: the field's own text
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length"); // 0: the caret at start, nothing selected
+    QTest::addColumn<QString>("clipboard"); // null: no text on the clipboard
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    const auto row = [](const char *name, const char *command, const char *field,
+                        const QString &text, int start, int length, const char *clipboard,
+                        const QString &textAfter, const char *clipboardAfter) {
+        QTest::newRow(name) << QString::fromLatin1(command) << QString::fromLatin1(field) << text
+                            << start << length << QString::fromLatin1(clipboard) << textAfter
+                            << QString::fromLatin1(clipboardAfter);
+    };
+    const QString name = QStringLiteral("Ann Smith");
+    const QString message = QStringLiteral("Please enter your full name.");
+    const QString none;
+
+    row("copy a selection", "Copy", "txtName", name, 4, 5, "old", name, "Smith");
+    row("copy nothing selected", "Copy", "txtName", name, 3, 0, "old", name, "");
+    row("copy onto a clipboard without text", "Copy", "txtName", name, 4, 5, nullptr, name,
+        "Smith");
+    row("copy from the description", "Copy", "txtAbout", none, 0, 4, "old", About, "This");
+    row("copy the birth number", "Copy", "txtBirthNumber", "7", 0, 1, "old", "7", "7");
+
+    row("cut a selection", "Cut", "txtName", name, 0, 4, "old", "Smith", "Ann ");
+    row("cut nothing selected", "Cut", "txtName", name, 3, 0, "old", name, "");
+    row("cut from the suggestion", "Cut", "txtError", message, 7, 6, "old",
+        "Please your full name.", "enter ");
+    row("cut across a line break", "Cut", "txtError", "one \r\ntwo\r\n", 2, 4, "old", "onwo\r\n",
+        "e \r\nt");
+    row("cut in a predictions box", "Cut", "txtNamePrediction", "You are lucky.", 7, 7, "old",
+        "You are", " lucky.");
+    row("cut the birth number", "Cut", "txtBirthNumber", "7", 0, 1, "old", "", "7");
+    row("cut from the description", "Cut", "txtAbout", none, 0, 5, "old", About.mid(5), "This ");
+
+    row("paste over a selection", "Paste", "txtName", name, 0, 3, "Bob", "Bob Smith", "Bob");
+    row("paste at the caret", "Paste", "txtName", name, 3, 0, "-Marie", "Ann-Marie Smith",
+        "-Marie");
+    row("paste an empty text", "Paste", "txtName", name, 3, 6, "", "Ann", "");
+    row("paste from a clipboard without text", "Paste", "txtName", name, 3, 6, nullptr, "Ann",
+        nullptr);
+    row("paste nothing at the caret", "Paste", "txtName", name, 3, 0, nullptr, name, nullptr);
+    row("paste into the suggestion", "Paste", "txtError", message, 7, 5, "type",
+        "Please type your full name.", "type");
+    row("paste into a predictions box", "Paste", "txtLuckyColours", "Red and blue", 0, 3, "Green",
+        "Green and blue", "Green");
+    row("paste into the birth number", "Paste", "txtBirthNumber", "7", 0, 1, "9", "9", "9");
+    row("paste into the description", "Paste", "txtAbout", none, 0, 0, "Hello. ", "Hello. " + About,
+        "Hello. ");
+}
+
+void tst_module::commands()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, clipboardAfter);
+    FrameFixture f;
+    QWidget *box = openField(*f.frame, field);
+    if (!text.isNull())
+        setTextOf(box, text);
+    focusOn(*f.frame, box);
+    QCOMPARE(QApplication::focusWidget(), box);
+    select(box, start, length);
+    putOnClipboard(clipboard);
+
+    editCommand(*f.frame, command)->trigger();
+    QCOMPARE(textOf(box), textAfter);
+    QCOMPARE(clipboardState(), clipboardState(clipboardAfter));
+    QCOMPARE(f.platform.beeps, 0);
+}
+
+void tst_module::copyKeepsLineBreaks_data()
+{
+    QTest::addColumn<QString>("from"); // null: Ctrl+A selects everything
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("across one break")
+        << QStringLiteral("Numerologer.") << QStringLiteral("Numerologer. \r\nFrom");
+    QTest::newRow("a line with its break") << QStringLiteral("From the name")
+                                           << QStringLiteral("From the name and the date of birth "
+                                                             "which you enter, \r\n");
+    QTest::newRow("across two breaks") << QStringLiteral("enter,")
+                                       << QStringLiteral("enter, \r\nit can predict your lucky "
+                                                         "numbers, your lucky colours \r\nand");
+    QTest::newRow("everything") << QString() << About;
+}
+
+void tst_module::copyKeepsLineBreaks()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, selected);
+    FrameFixture f;
+    f.frame->mnuAbout->trigger();
+    MultiLineTextBox *box = f.frame->about->txtAbout;
+    focusOn(*f.frame, box);
+    if (from.isNull()) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    } else {
+        const int start = f.frame->about->txtAbout->document()->find(from).selectionStart();
+        QVERIFY(start >= 0);
+        select(box, start, int(selected.size() - selected.count(QStringLiteral("\r\n"))));
+    }
+    putOnClipboard(QStringLiteral("old"));
+
+    f.frame->mnuCopy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    QCOMPARE(box->text(), About);
+}
+
+void tst_module::pastedLineBreaksCopyBackUnchanged_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("suggestion") << QStringLiteral("txtError");
+    QTest::newRow("predictions box") << QStringLiteral("txtDOBPrediction");
+    QTest::newRow("description") << QStringLiteral("txtAbout");
+}
+
+void tst_module::pastedLineBreaksCopyBackUnchanged()
+{
+    QFETCH(QString, field);
+    FrameFixture f;
+    auto *box = qobject_cast<MultiLineTextBox *>(openField(*f.frame, field));
+    QVERIFY(box);
+    const QString before = box->text();
+    focusOn(*f.frame, box);
+    select(box, 0, 0);
+    const QString pasted = QStringLiteral("Line one \r\nline two\r\n\r\nafter an empty line \r\n");
+    putOnClipboard(pasted);
+
+    f.frame->mnuPaste->trigger();
+    QCOMPARE(box->text(), pasted + before);
+
+    // Select what was pasted, from the caret after it back to the start, and copy it back.
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(0, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    putOnClipboard(QStringLiteral("something else"));
+    f.frame->mnuCopy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+}
+
+void tst_module::onlyTheActiveWindowIsTouched_data()
+{
+    QTest::addColumn<QString>("inactive");
+    QTest::addColumn<QString>("active");
+    QTest::newRow("name behind the About window")
+        << QStringLiteral("txtName") << QStringLiteral("txtAbout");
+    QTest::newRow("description behind the entry window")
+        << QStringLiteral("txtAbout") << QStringLiteral("txtName");
+    QTest::newRow("predictions behind the About window")
+        << QStringLiteral("txtNamePrediction") << QStringLiteral("txtDisclaimer");
+}
+
+void tst_module::onlyTheActiveWindowIsTouched()
+{
+    QFETCH(QString, inactive);
+    QFETCH(QString, active);
+    FrameFixture f;
+    QWidget *behind = openField(*f.frame, inactive);
+    QWidget *front = openField(*f.frame, active);
+    for (QWidget *field : {behind, front}) {
+        if (field->objectName() == u"txtName")
+            QTest::keyClicks(field, "Ann Smith");
+    }
+
+    focusOn(*f.frame, behind);
+    focusOn(*f.frame, front);
+    select(behind, 0, 3);
+    select(front, 0, 4);
+    QCOMPARE(f.frame->activeChildWindow(), windowOf(front));
+    const QString behindText = textOf(behind);
+    const QString behindSelection = selectedTextOf(behind);
+    QCOMPARE(behindSelection.size(), 3);
+    const QString frontText = textOf(front);
+    putOnClipboard(QStringLiteral("old"));
+
+    f.frame->mnuCut->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), frontText.left(4));
+    QCOMPARE(textOf(front), frontText.mid(4));
+    QCOMPARE(textOf(behind), behindText);
+    QCOMPARE(selectedTextOf(behind), behindSelection);
+}
+
+void tst_module::nothingToWorkOnChangesNothing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("focus"); // the window and control with the focus
+
+    const char *const focuses[] = {"no window",
+                                   "Predict",
+                                   "month list",
+                                   "Close",
+                                   "Enter Name",
+                                   "About icon",
+                                   "About OK",
+                                   "What Is Numerology?",
+                                   "Comments And Bug Reports"};
+    for (const char *command : {"Cut", "Copy", "Paste"}) {
+        for (const char *focus : focuses)
+            QTest::addRow("%s, %s", command, focus)
+                << QString::fromLatin1(command) << QString::fromLatin1(focus);
+    }
+}
+
+void tst_module::nothingToWorkOnChangesNothing()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, focus);
+    FrameFixture f;
+    MDIForm1 &frame = *f.frame;
+
+    // Each case keeps a selection in some field, which a command must not reach.
+    QWidget *focused = nullptr;
+    if (focus == u"Predict" || focus == u"month list") {
+        QTest::keyClicks(openField(frame, "txtName"), "Ann Smith");
+        focused = focus == u"Predict" ? static_cast<QWidget *>(frame.entry->cmdPredict)
+                                      : frame.entry->lstMonth;
+        focusOn(frame, focused);
+        frame.entry->txtName->setSelection(0, 3);
+    } else if (focus == u"Close") {
+        openField(frame, "txtNamePrediction");
+        focused = frame.prediction->cmdClose;
+        focusOn(frame, focused);
+        select(frame.prediction->txtNamePrediction, 0, 3);
+    } else if (focus == u"Enter Name") {
+        openField(frame, "txtError");
+        focused = frame.suggestion->Command1; // where the focus is as it opens
+        select(frame.suggestion->txtError, 0, 3);
+    } else if (focus != u"no window") {
+        openField(frame, "txtAbout");
+        if (focus == u"About icon") {
+            focused = frame.about->picIcon;
+        } else if (focus == u"About OK") {
+            focused = frame.about->cmdOK;
+        } else if (focus == u"What Is Numerology?") {
+            frame.mnuAboutNumero->trigger();
+            focused = frame.aboutNumero->Command1;
+        } else {
+            frame.mnuCommentsBugs->trigger();
+            focused = frame.commentsBugs->cmdOK;
+        }
+        focusOn(frame, focused);
+        select(frame.about->txtAbout, 0, 4);
+    }
+    if (focused)
+        QCOMPARE(QApplication::focusWidget(), focused);
+    else
+        QCOMPARE(f.openWindowCount(), 0);
+    putOnClipboard(QStringLiteral("on the clipboard"));
+    const QStringList before = everythingShown(frame);
+    const int open = f.openWindowCount();
+
+    editCommand(frame, command)->trigger();
+    flushEvents();
+    QCOMPARE(everythingShown(frame), before);
+    QCOMPARE(f.openWindowCount(), open);
+    QCOMPARE(f.platform.beeps, 1);
+}
+
+void tst_module::brokenClipboardChangesNothing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("field");
+    for (const char *command : {"Cut", "Copy", "Paste"}) {
+        for (const char *field : {"txtName", "txtAbout"})
+            QTest::addRow("%s, %s", command, field)
+                << QString::fromLatin1(command) << QString::fromLatin1(field);
+    }
+}
+
+void tst_module::brokenClipboardChangesNothing()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, field);
+    FrameFixture f;
+    QWidget *box = openField(*f.frame, field);
+    if (field == u"txtName")
+        QTest::keyClicks(box, "Ann Smith");
+    focusOn(*f.frame, box);
+    select(box, 0, 4);
+    putOnClipboard(QStringLiteral("on the clipboard"));
+    const QStringList before = everythingShown(*f.frame);
+
+    f.platform.clipboardBroken = true;
+    editCommand(*f.frame, command)->trigger();
+    QCOMPARE(everythingShown(*f.frame), before);
+    QCOMPARE(selectedTextOf(box).size(), 4);
+    QCOMPARE(f.platform.beeps, 1);
+}
+
+void tst_module::aboutTextIsWholeAgainOnReopening()
+{
+    FrameFixture f;
+    QWidget *box = openField(*f.frame, "txtAbout");
+    focusOn(*f.frame, box);
+    select(box, 0, 5);
+    f.frame->mnuCut->trigger();
+    QCOMPARE(f.frame->about->txtAbout->text(), About.mid(5));
+
+    f.frame->about->cmdOK->click();
+    flushEvents();
+    f.frame->mnuAbout->trigger();
+    QCOMPARE(f.frame->about->txtAbout->text(), About);
+}
 
 VELMORA_TEST_MAIN(tst_module)
 #include "tst_module.moc"
