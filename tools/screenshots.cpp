@@ -77,7 +77,6 @@ int main(int argc, char *argv[])
     frame.entry->lstDate->setCurrentRow(24);
     settle();
     platform.save(frame.grab(), "frame-entry");
-    saveWindow(platform, *frame.entry, "entry");
 
     frame.entry->cmdPredict->click();
     saveWindow(platform, *frame.prediction, "predictions");
