@@ -1,11 +1,17 @@
 #include "testsupport.h"
 
 #include "childwindow.h"
+#include "controls.h"
+#include "frmentry.h"
+#include "twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 std::optional<QString> TestPlatform::clipboardText()
 {
@@ -55,4 +61,78 @@ void flushEvents()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void verifyNoTopLevelWindowLeft()
+{
+    flushEvents();
+    QStringList left;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        left << window->objectName() + u':'
+                + QString::fromLatin1(window->metaObject()->className());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+}
+
+QString focusedControl()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(nothing)");
+}
+
+QString textOf(const QWidget *field)
+{
+    if (const auto *box = qobject_cast<const MultiLineTextBox *>(field))
+        return box->text();
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    return {};
+}
+
+QStringList selectedIn(const QListWidget *list)
+{
+    QStringList selected;
+    for (const QListWidgetItem *item : list->selectedItems())
+        selected << item->text();
+    return selected;
+}
+
+QStringList entryState(frmEntry &entry)
+{
+    return {QStringLiteral("name=") + entry.txtName->text(),
+            QStringLiteral("month=") + selectedIn(entry.lstMonth).join(u','),
+            QStringLiteral("days=") + QString::number(entry.lstDate->count()),
+            QStringLiteral("day=") + selectedIn(entry.lstDate).join(u',')};
+}
+
+const QStringList FreshEntry = {"name=", "month=January", "days=31", "day=1"};
+
+const QString FullNameWanted
+    = QStringLiteral("Please Enter Your Full Name For Better Calculations");
+const QString ShortNameWanted
+    = QStringLiteral("Please Enter Your Short Name For Better Calculations");
+
+void tryToEnlarge(QMdiSubWindow *sub)
+{
+    const QPoint corner(sub->width() - 2, sub->height() - 2);
+    QTest::mouseMove(sub, corner);
+    QTest::mousePress(sub, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(sub, corner + QPoint(40, 30));
+    QTest::mouseRelease(sub, Qt::LeftButton, {}, corner + QPoint(40, 30));
+
+    doubleClickTitleBar(sub);
+}
+
+void doubleClickTitleBar(QMdiSubWindow *sub)
+{
+    const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const QPoint title(sub->width() / 2, titleBar / 2);
+    QTest::mouseMove(sub, title);
+    QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
+}
+
+void addControlPlaceRow(const char *control, const char *container, int left, int top, int width,
+                        int height)
+{
+    QTest::newRow(control) << QString::fromLatin1(container)
+                           << Twips::rect(left, top, width, height);
 }

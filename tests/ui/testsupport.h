@@ -8,9 +8,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
+
+class QListWidget;
+class QMdiSubWindow;
+class QWidget;
+class frmEntry;
 
 // The desktop with the real clipboard, but watched: ending the program and message boxes are
 // recorded instead of happening, and a test can make the clipboard fail.
@@ -53,6 +59,39 @@ struct FrameFixture
 
 // Lets deferred deletions and queued events run.
 void flushEvents();
+
+// For cleanup(): lets the events run, then fails the test if any top-level window is left,
+// naming each as "objectName:ClassName".
+void verifyNoTopLevelWindowLeft();
+
+// The object name of the widget with the focus, or "(nothing)".
+QString focusedControl();
+
+// The text of a line edit or a multi-line box; empty for any other widget.
+QString textOf(const QWidget *field);
+
+QStringList selectedIn(const QListWidget *list);
+
+// What the user sees of the entry window: the name, the month, the number of days and the day.
+QStringList entryState(frmEntry &entry);
+
+// The entryState() of an entry window as it opens.
+extern const QStringList FreshEntry;
+
+// The two messages of the suggestion window.
+extern const QString FullNameWanted;
+extern const QString ShortNameWanted;
+
+// Drags the window's lower right corner outwards and double-clicks its title bar, as a user
+// trying to enlarge it would.
+void tryToEnlarge(QMdiSubWindow *sub);
+
+void doubleClickTitleBar(QMdiSubWindow *sub);
+
+// A row of a control-place table, named after the control: its container, and its left, top,
+// width and height in twips (for the columns "container" and "place").
+void addControlPlaceRow(const char *control, const char *container, int left, int top, int width,
+                        int height);
 
 // Sets up the application as the program does; for QTEST_MAIN-style mains.
 #define VELMORA_TEST_MAIN(TestClass)                                                               \

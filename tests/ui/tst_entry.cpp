@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStyle>
 
 // The entry window as the user meets it: what a fresh one shows, the month rule, the Predict
 // command and the window it leaves open, the keyboard, and the window's layout.
@@ -46,25 +45,12 @@ const QStringList Months = {"January", "February", "March",     "April",   "May"
 // The days the day list offers for each month; February always has 29, as no year is asked.
 constexpr int DaysIn[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-const QString FullNameWanted
-    = QStringLiteral("Please Enter Your Full Name For Better Calculations");
-const QString ShortNameWanted
-    = QStringLiteral("Please Enter Your Short Name For Better Calculations");
-
 QStringList itemsOf(const QListWidget *list)
 {
     QStringList items;
     for (int row = 0; row < list->count(); ++row)
         items << list->item(row)->text();
     return items;
-}
-
-QStringList selectedIn(const QListWidget *list)
-{
-    QStringList selected;
-    for (const QListWidgetItem *item : list->selectedItems())
-        selected << item->text();
-    return selected;
 }
 
 QStringList daysUpTo(int last)
@@ -88,55 +74,17 @@ void typeText(QWidget *control, const QString &text)
     }
 }
 
-QString focusedControl()
-{
-    const QWidget *focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QStringLiteral("(nothing)");
-}
-
-// What the user sees of the entry: the name, the month, the number of days and the day.
-QStringList entryState(frmEntry &entry)
-{
-    return {QStringLiteral("name=") + entry.txtName->text(),
-            QStringLiteral("month=") + selectedIn(entry.lstMonth).join(u','),
-            QStringLiteral("days=") + QString::number(entry.lstDate->count()),
-            QStringLiteral("day=") + selectedIn(entry.lstDate).join(u',')};
-}
-
-const QStringList FreshEntry = {"name=", "month=January", "days=31", "day=1"};
-
 QString accessibleNameOf(QWidget *control)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-// Drags the window's lower right corner outwards and double-clicks its title bar, as a user
-// trying to enlarge it would.
-void tryToEnlarge(QMdiSubWindow *sub)
-{
-    const QPoint corner(sub->width() - 2, sub->height() - 2);
-    QTest::mouseMove(sub, corner);
-    QTest::mousePress(sub, Qt::LeftButton, {}, corner);
-    QTest::mouseMove(sub, corner + QPoint(40, 30));
-    QTest::mouseRelease(sub, Qt::LeftButton, {}, corner + QPoint(40, 30));
-
-    const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-    const QPoint title(sub->width() / 2, titleBar / 2);
-    QTest::mouseMove(sub, title);
-    QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
-}
-
 } // namespace
 
 void tst_entry::cleanup()
 {
-    flushEvents();
-    QStringList left;
-    for (const QWidget *window : QApplication::topLevelWidgets())
-        left << window->objectName() + u':'
-                + QString::fromLatin1(window->metaObject()->className());
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    verifyNoTopLevelWindowLeft();
 }
 
 void tst_entry::freshWindow()
@@ -440,12 +388,7 @@ void tst_entry::controlPlaces_data()
 {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("place");
-    // Each control's container, and its left, top, width and height in twips.
-    const auto row
-        = [](const char *control, const char *container, int left, int top, int width, int height) {
-              QTest::newRow(control)
-                  << QString::fromLatin1(container) << Twips::rect(left, top, width, height);
-          };
+    const auto row = addControlPlaceRow;
 
     // clang-format off
     row("lblName",            "frmEntry",       360, 360, 975, 375);

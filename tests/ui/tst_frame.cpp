@@ -20,6 +20,7 @@ class tst_frame : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoTopLevelWindowLeft(); }
     void startsCentredWithMenusAndNoWindow();
     void menuCaptions();
     void newFollowsTheReadingWindows();

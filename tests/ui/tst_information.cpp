@@ -14,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 
 // The three Help windows: how they open and close, what they show and where, and the REFERENCES
 // message.
@@ -23,6 +22,7 @@ class tst_information : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoTopLevelWindowLeft(); }
     void aboutCaptionOnEveryOpening();
     void referencesShowsItsMessageAndKeepsTheWindow();
     void enterPressesOk_data();
@@ -85,15 +85,6 @@ QWidget *controlNamed(ChildWindow &window, const QString &name)
     if (!found)
         qWarning("no control %s in %s", qPrintable(name), qPrintable(window.objectName()));
     return found;
-}
-
-QString shownText(const QWidget *field)
-{
-    if (const auto *box = qobject_cast<const MultiLineTextBox *>(field))
-        return box->text();
-    if (const auto *line = qobject_cast<const QLineEdit *>(field))
-        return line->text();
-    return {};
 }
 
 QString captionOf(const QWidget *widget)
@@ -331,10 +322,7 @@ void tst_information::borders()
 
     // Not resizable, and a double-click on the title does not maximise it.
     QCOMPARE(sub->minimumSize(), sub->maximumSize());
-    const int titleHeight = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-    const QPoint title(sub->width() / 2, titleHeight / 2);
-    QTest::mouseMove(sub, title);
-    QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
+    doubleClickTitleBar(sub);
     flushEvents();
     QVERIFY(!sub->isMaximized());
 }
@@ -509,7 +497,7 @@ void tst_information::longTexts()
     QFETCH(int, beforeAddress);
     QFETCH(QString, opening);
     FrameFixture f;
-    const QString text = shownText(controlNamed(openWindow(*f.frame, window), field));
+    const QString text = textOf(controlNamed(openWindow(*f.frame, window), field));
 
     QVERIFY2(text.startsWith(opening), qPrintable(text.left(opening.size())));
     if (length >= 0)

@@ -24,6 +24,7 @@ class tst_module : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoTopLevelWindowLeft(); }
     void commands_data();
     void commands();
     void copyKeepsLineBreaks_data();
@@ -87,13 +88,6 @@ void focusOn(MDIForm1 &frame, QWidget *control)
 {
     frame.mdiArea->setActiveSubWindow(windowOf(control)->subWindow());
     control->setFocus();
-}
-
-QString textOf(const QWidget *field)
-{
-    if (const auto *box = qobject_cast<const MultiLineTextBox *>(field))
-        return box->text();
-    return qobject_cast<const QLineEdit *>(field)->text();
 }
 
 void setTextOf(QWidget *field, const QString &text)
@@ -165,6 +159,16 @@ QStringList everythingShown(const MDIForm1 &frame)
         }
     }
     return shown;
+}
+
+// A row "command, other" for each Edit command and each of the others, in that order.
+void addRowsForEachCommand(const QList<const char *> &others)
+{
+    for (const char *command : {"Cut", "Copy", "Paste"}) {
+        for (const char *other : others)
+            QTest::addRow("%s, %s", command, other)
+                << QString::fromLatin1(command) << QString::fromLatin1(other);
+    }
 }
 
 } // namespace
@@ -366,20 +370,16 @@ void tst_module::nothingToWorkOnChangesNothing_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("focus"); // the window and control with the focus
 
-    const char *const focuses[] = {"no window",
-                                   "Predict",
-                                   "month list",
-                                   "Close",
-                                   "Enter Name",
-                                   "About icon",
-                                   "About OK",
-                                   "What Is Numerology?",
-                                   "Comments And Bug Reports"};
-    for (const char *command : {"Cut", "Copy", "Paste"}) {
-        for (const char *focus : focuses)
-            QTest::addRow("%s, %s", command, focus)
-                << QString::fromLatin1(command) << QString::fromLatin1(focus);
-    }
+    const QList<const char *> focuses = {"no window",
+                                         "Predict",
+                                         "month list",
+                                         "Close",
+                                         "Enter Name",
+                                         "About icon",
+                                         "About OK",
+                                         "What Is Numerology?",
+                                         "Comments And Bug Reports"};
+    addRowsForEachCommand(focuses);
 }
 
 void tst_module::nothingToWorkOnChangesNothing()
@@ -441,11 +441,7 @@ void tst_module::brokenClipboardChangesNothing_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("field");
-    for (const char *command : {"Cut", "Copy", "Paste"}) {
-        for (const char *field : {"txtName", "txtAbout"})
-            QTest::addRow("%s, %s", command, field)
-                << QString::fromLatin1(command) << QString::fromLatin1(field);
-    }
+    addRowsForEachCommand({"txtName", "txtAbout"});
 }
 
 void tst_module::brokenClipboardChangesNothing()

@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -53,11 +52,6 @@ private slots:
 
 namespace {
 
-const QString FullNameWanted
-    = QStringLiteral("Please Enter Your Full Name For Better Calculations");
-const QString ShortNameWanted
-    = QStringLiteral("Please Enter Your Short Name For Better Calculations");
-
 // The seven reading boxes, in the order Tab visits them after the Close button.
 const QStringList ReadingBoxes
     = {"txtNamePrediction", "txtLuckyColours", "txtJewels", "txtDOBPrediction",
@@ -86,19 +80,6 @@ frmError *suggestionFor(MDIForm1 &frame, const QString &name)
     return frame.suggestion.isLoaded() ? &*frame.suggestion : nullptr;
 }
 
-QString focusedControl()
-{
-    const QWidget *focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QStringLiteral("(nothing)");
-}
-
-QString textOf(const QWidget *box)
-{
-    if (const auto *line = qobject_cast<const QLineEdit *>(box))
-        return line->text();
-    return qobject_cast<const MultiLineTextBox *>(box)->text();
-}
-
 void selectAllOf(QWidget *box)
 {
     if (auto *line = qobject_cast<QLineEdit *>(box))
@@ -106,23 +87,6 @@ void selectAllOf(QWidget *box)
     else
         qobject_cast<MultiLineTextBox *>(box)->selectAll();
 }
-
-// The entry window as the user sees it: the name, the month, the number of days and the day.
-QStringList entryState(frmEntry &entry)
-{
-    const auto selected = [](const QListWidget *list) {
-        QStringList texts;
-        for (const QListWidgetItem *item : list->selectedItems())
-            texts << item->text();
-        return texts.join(u',');
-    };
-    return {QStringLiteral("name=") + entry.txtName->text(),
-            QStringLiteral("month=") + selected(entry.lstMonth),
-            QStringLiteral("days=") + QString::number(entry.lstDate->count()),
-            QStringLiteral("day=") + selected(entry.lstDate)};
-}
-
-const QStringList FreshEntry = {"name=", "month=January", "days=31", "day=1"};
 
 // The bottom of the text's last line, measured from the top of the box's viewport.
 int bottomOfLastLine(const MultiLineTextBox *box)
@@ -132,32 +96,11 @@ int bottomOfLastLine(const MultiLineTextBox *box)
     return box->cursorRect(end).bottom();
 }
 
-// Drags the window's lower right corner outwards and double-clicks its title bar, as a user
-// trying to enlarge it would.
-void tryToEnlarge(QMdiSubWindow *sub)
-{
-    const QPoint corner(sub->width() - 2, sub->height() - 2);
-    QTest::mouseMove(sub, corner);
-    QTest::mousePress(sub, Qt::LeftButton, {}, corner);
-    QTest::mouseMove(sub, corner + QPoint(40, 30));
-    QTest::mouseRelease(sub, Qt::LeftButton, {}, corner + QPoint(40, 30));
-
-    const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-    const QPoint title(sub->width() / 2, titleBar / 2);
-    QTest::mouseMove(sub, title);
-    QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
-}
-
 } // namespace
 
 void tst_results::cleanup()
 {
-    flushEvents();
-    QStringList left;
-    for (const QWidget *window : QApplication::topLevelWidgets())
-        left << window->objectName() + u':'
-                + QString::fromLatin1(window->metaObject()->className());
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    verifyNoTopLevelWindowLeft();
 }
 
 void tst_results::predictionsWindowOpens()
@@ -261,12 +204,7 @@ void tst_results::predictionsControlPlaces_data()
 {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("place");
-    // Each control's container, and its left, top, width and height in twips.
-    const auto row
-        = [](const char *control, const char *container, int left, int top, int width, int height) {
-              QTest::newRow(control)
-                  << QString::fromLatin1(container) << Twips::rect(left, top, width, height);
-          };
+    const auto row = addControlPlaceRow;
 
     // clang-format off
     row("frmNamePrediction",        "frmPrediction",            120, 120, 3375, 2295);
@@ -561,12 +499,7 @@ void tst_results::suggestionControlPlaces_data()
 {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("place");
-    // Each control's container, and its left, top, width and height in twips.
-    const auto row
-        = [](const char *control, const char *container, int left, int top, int width, int height) {
-              QTest::newRow(control)
-                  << QString::fromLatin1(container) << Twips::rect(left, top, width, height);
-          };
+    const auto row = addControlPlaceRow;
 
     // clang-format off
     row("frmSuggestion",      "frmError",      120, 0, 4575, 1935);
