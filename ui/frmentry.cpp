@@ -70,11 +70,8 @@ frmEntry::frmEntry(MDIForm1 &frame)
 {
     setObjectName(QStringLiteral("frmEntry"));
 
-    for (QWidget *control :
-         {static_cast<QWidget *>(lblName), static_cast<QWidget *>(txtName),
-          static_cast<QWidget *>(frmDateOfBirth), static_cast<QWidget *>(lblMonth),
-          static_cast<QWidget *>(lblDate), static_cast<QWidget *>(lstMonth),
-          static_cast<QWidget *>(lstDate), static_cast<QWidget *>(cmdPredict)})
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             lblName, txtName, frmDateOfBirth, lblMonth, lblDate, lstMonth, lstDate, cmdPredict})
         control->setFont(msSansSerif(9.75));
     setTextColour(lblName, Colours::Brown);
     setTextColour(frmDateOfBirth, Colours::Brown);

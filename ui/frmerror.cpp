@@ -25,8 +25,7 @@ frmError::frmError(MDIForm1 &frame)
 {
     setObjectName(QStringLiteral("frmError"));
 
-    for (QWidget *control : {static_cast<QWidget *>(frmSuggestion),
-                             static_cast<QWidget *>(txtError), static_cast<QWidget *>(Command1)})
+    for (QWidget *control : std::initializer_list<QWidget *> {frmSuggestion, txtError, Command1})
         control->setFont(msSansSerif(9.75));
     setTextColour(frmSuggestion, highlightColour());
     txtError->setAccessibleName(frmSuggestion->title());
