@@ -57,7 +57,7 @@ QString MultiLineTextBox::selectedText() const
     return fromDocument(textCursor().selectedText());
 }
 
-void MultiLineTextBox::replaceSelection(const QString &text)
+void MultiLineTextBox::insert(const QString &text)
 {
     QTextCursor cursor = textCursor();
     cursor.insertText(text);

@@ -25,8 +25,9 @@ public:
     void setText(const QString &text);
 
     QString selectedText() const;
-    // Replaces the selection, or inserts at the caret when nothing is selected.
-    void replaceSelection(const QString &text);
+    // Replaces the selection, or inserts at the caret when nothing is selected, as a line
+    // edit's insert() does; a locked box takes it too.
+    void insert(const QString &text);
 
     // Locked: the user can select, scroll and move the caret, but not change the text; the
     // program still can.

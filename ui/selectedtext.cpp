@@ -6,31 +6,19 @@
 
 namespace {
 
-class LineEditSelection : public SelectedText
+// Line edits and multi-line boxes answer the same two calls: selectedText(), and insert(), which
+// replaces the selection or inserts at the caret, in a read-only box as well.
+template <class Box> class BoxSelection : public SelectedText
 {
 public:
-    explicit LineEditSelection(QLineEdit &box)
+    explicit BoxSelection(Box &box)
         : box(box)
     { }
     QString text() const override { return box.selectedText(); }
-    // insert() replaces the selection, also in a read-only box.
     void replace(const QString &text) override { box.insert(text); }
 
 private:
-    QLineEdit &box;
-};
-
-class MultiLineSelection : public SelectedText
-{
-public:
-    explicit MultiLineSelection(MultiLineTextBox &box)
-        : box(box)
-    { }
-    QString text() const override { return box.selectedText(); }
-    void replace(const QString &text) override { box.replaceSelection(text); }
-
-private:
-    MultiLineTextBox &box;
+    Box &box;
 };
 
 } // namespace
@@ -38,8 +26,8 @@ private:
 std::unique_ptr<SelectedText> SelectedText::of(QWidget *control)
 {
     if (auto *line = qobject_cast<QLineEdit *>(control))
-        return std::make_unique<LineEditSelection>(*line);
+        return std::make_unique<BoxSelection<QLineEdit>>(*line);
     if (auto *box = qobject_cast<MultiLineTextBox *>(control))
-        return std::make_unique<MultiLineSelection>(*box);
+        return std::make_unique<BoxSelection<MultiLineTextBox>>(*box);
     return nullptr;
 }
