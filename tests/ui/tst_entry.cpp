@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ private slots:
     void monthRule();
     void predict_data();
     void predict();
+    void nameOfAnyLengthIsTotalledWhole();
     void birthReadingFillsItsOwnBoxes();
     void enterDoesNotPredictButAltPDoes();
     void closeBoxGivesNewBack();
@@ -221,6 +223,22 @@ void tst_entry::predict_data()
         << "PPPPPPD" << 3 << 30 << predictions
         << "Your Characteristic Number is 43 - This is an unfortunate number."
         << "3";
+}
+
+void tst_entry::nameOfAnyLengthIsTotalledWhole()
+{
+    FrameFixture f;
+    f.frame->mnuNew->trigger();
+    QLineEdit *name = f.frame->entry->txtName;
+    const QString longName = QString(40000, u' ') + QStringLiteral("Ann");
+    QGuiApplication::clipboard()->setText(longName);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text().size(), longName.size());
+
+    f.frame->entry->cmdPredict->click();
+    QVERIFY(f.frame->prediction.isLoaded());
+    QVERIFY(f.frame->prediction->txtNamePrediction->text().startsWith(
+        QStringLiteral("Your Characteristic Number is 11 - ")));
 }
 
 void tst_entry::predict()
