@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDebug>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -120,6 +121,40 @@ void tryToEnlarge(QMdiSubWindow *sub)
     QTest::mouseRelease(sub, Qt::LeftButton, {}, corner + QPoint(40, 30));
 
     doubleClickTitleBar(sub);
+}
+
+QString sizeGivesWay(QMdiSubWindow *sub)
+{
+    if (sub->minimumSize() != sub->maximumSize())
+        return QStringLiteral("its minimum and maximum sizes differ");
+    const QSize size = sub->size();
+    sub->resize(size + QSize(60, 40));
+    if (sub->size() != size)
+        return QStringLiteral("resize() enlarged it");
+    tryToEnlarge(sub);
+    if (sub->size() != size)
+        return QStringLiteral("the mouse enlarged it");
+    if (sub->isMaximized())
+        return QStringLiteral("the mouse maximised it");
+    return {};
+}
+
+QString controlPlaceMismatch(const QWidget *window, const QString &container, QRect place)
+{
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QWidget *control = window->findChild<QWidget *>(name);
+    if (!control)
+        return name + QStringLiteral(" is missing");
+    if (!control->isVisible())
+        return name + QStringLiteral(" is hidden");
+    const QString actualContainer = control->parentWidget()->objectName();
+    if (actualContainer == container && control->geometry() == place)
+        return {};
+    QString mismatch;
+    QDebug(&mismatch).nospace().noquote()
+        << name << " is in " << actualContainer << " at " << control->geometry() << ", not in "
+        << container << " at " << place;
+    return mismatch;
 }
 
 void doubleClickTitleBar(QMdiSubWindow *sub)

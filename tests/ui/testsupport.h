@@ -86,6 +86,14 @@ extern const QString ShortNameWanted;
 // trying to enlarge it would.
 void tryToEnlarge(QMdiSubWindow *sub);
 
+// What gave way when a sub-window was resized from code and by the mouse, or empty when it kept
+// its size: a fixed window answers empty.
+QString sizeGivesWay(QMdiSubWindow *sub);
+
+// How the control named by the current data row differs from its expected container and place
+// within the window, or empty when it is where it belongs.
+QString controlPlaceMismatch(const QWidget *window, const QString &container, QRect place);
+
 void doubleClickTitleBar(QMdiSubWindow *sub);
 
 // A row of a control-place table, named after the control: its container, and its left, top,

@@ -390,13 +390,8 @@ void tst_entry::windowIsFixedWithoutMaximise()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
 
-    QCOMPARE(sub->minimumSize(), sub->maximumSize());
+    QCOMPARE(sizeGivesWay(sub), QString());
     const QSize size = sub->size();
-    sub->resize(size + QSize(60, 40));
-    QCOMPARE(sub->size(), size);
-    tryToEnlarge(sub);
-    QCOMPARE(sub->size(), size);
-    QVERIFY(!sub->isMaximized());
     sub->resize(size - QSize(60, 40));
     QCOMPARE(sub->size(), size);
     QCOMPARE(entry.size(), Twips::size(5550, 4110));
@@ -430,11 +425,7 @@ void tst_entry::controlPlaces()
 
     FrameFixture f;
     f.frame->mnuNew->trigger();
-    const QWidget *control = f.frame->entry->findChild<QWidget *>(QTest::currentDataTag());
-    QVERIFY(control);
-    QVERIFY(control->isVisible());
-    QCOMPARE(control->parentWidget()->objectName(), container);
-    QCOMPARE(control->geometry(), place);
+    QCOMPARE(controlPlaceMismatch(&*f.frame->entry, container, place), QString());
 }
 
 void tst_entry::listsLieInFrontOfTheFrame()

@@ -125,13 +125,7 @@ void tst_results::predictionsWindowOpens()
 
     QCOMPARE(window->size(), Twips::size(7695, 7965));
     QMdiSubWindow *sub = window->subWindow();
-    QCOMPARE(sub->minimumSize(), sub->maximumSize());
-    const QSize size = sub->size();
-    sub->resize(size + QSize(60, 40));
-    QCOMPARE(sub->size(), size);
-    tryToEnlarge(sub);
-    QCOMPARE(sub->size(), size);
-    QVERIFY(!sub->isMaximized());
+    QCOMPARE(sizeGivesWay(sub), QString());
 
     QCOMPARE(window->txtBirthNumber->text(), QStringLiteral("1"));
     QVERIFY(window->txtBirthNumber->alignment() & Qt::AlignHCenter);
@@ -235,12 +229,9 @@ void tst_results::predictionsControlPlaces()
     FrameFixture f;
     frmPrediction *window = predictionsFor(*f.frame);
     QVERIFY(window);
-    const QWidget *control = window->findChild<QWidget *>(QTest::currentDataTag());
-    QVERIFY(control);
-    QVERIFY(control->isVisible());
-    QCOMPARE(control->parentWidget()->objectName(), container);
-    QCOMPARE(control->geometry(), place);
+    QCOMPARE(controlPlaceMismatch(window, container, place), QString());
 
+    const QWidget *control = window->findChild<QWidget *>(QTest::currentDataTag());
     if (control == window->txtPeriods) {
         // It lies over its frame and is drawn in front of it.
         QVERIFY(window->frmPeriod->geometry().contains(place));
@@ -405,13 +396,7 @@ void tst_results::suggestionWindowOpens()
 
     QCOMPARE(window->size(), Twips::size(4815, 3015));
     QMdiSubWindow *sub = window->subWindow();
-    QCOMPARE(sub->minimumSize(), sub->maximumSize());
-    const QSize size = sub->size();
-    sub->resize(size + QSize(60, 40));
-    QCOMPARE(sub->size(), size);
-    tryToEnlarge(sub);
-    QCOMPARE(sub->size(), size);
-    QVERIFY(!sub->isMaximized());
+    QCOMPARE(sizeGivesWay(sub), QString());
 
     // The message wraps inside its box, which has no scroll bars.
     QVERIFY(!window->txtError->verticalScrollBar()->isVisible());
@@ -517,11 +502,7 @@ void tst_results::suggestionControlPlaces()
     FrameFixture f;
     frmError *window = suggestionFor(*f.frame, QString());
     QVERIFY(window);
-    const QWidget *control = window->findChild<QWidget *>(QTest::currentDataTag());
-    QVERIFY(control);
-    QVERIFY(control->isVisible());
-    QCOMPARE(control->parentWidget()->objectName(), container);
-    QCOMPARE(control->geometry(), place);
+    QCOMPARE(controlPlaceMismatch(window, container, place), QString());
 }
 
 VELMORA_TEST_MAIN(tst_results)
