@@ -48,6 +48,9 @@ private slots:
     void closingSuggestion();
     void suggestionControlPlaces_data();
     void suggestionControlPlaces();
+
+    void accessKeysActInTheSameEvent_data();
+    void accessKeysActInTheSameEvent();
 };
 
 namespace {
@@ -86,6 +89,17 @@ void selectAllOf(QWidget *box)
         line->selectAll();
     else
         qobject_cast<MultiLineTextBox *>(box)->selectAll();
+}
+
+// The object names of the child windows that are open, in the order they were made.
+QStringList openWindows(const MDIForm1 &frame)
+{
+    QStringList open;
+    for (const ChildWindow *window : frame.findChildren<ChildWindow *>()) {
+        if (window->isLoaded())
+            open << window->objectName();
+    }
+    return open;
 }
 
 // The bottom of the text's last line, measured from the top of the box's viewport.
@@ -503,6 +517,42 @@ void tst_results::suggestionControlPlaces()
     frmError *window = suggestionFor(*f.frame, QString());
     QVERIFY(window);
     QCOMPARE(controlPlaceMismatch(window, container, place), QString());
+}
+
+void tst_results::accessKeysActInTheSameEvent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("afterPredict");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("openAfter");
+    QTest::newRow("Alt+P in the entry window")
+        << "Ann" << false << Qt::Key_P << QStringList {"frmPrediction"};
+    QTest::newRow("Alt+C in the predictions") << "Ann" << true << Qt::Key_C << QStringList {};
+    QTest::newRow("Alt+E in the suggestion")
+        << "PPPPPPE" << true << Qt::Key_E << QStringList {"frmEntry"};
+}
+
+void tst_results::accessKeysActInTheSameEvent()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, afterPredict);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, openAfter);
+
+    FrameFixture f;
+    MDIForm1 &frame = *f.frame;
+    if (afterPredict) {
+        predict(frame, name);
+    } else {
+        frame.findChild<QAction *>("mnuNew")->trigger();
+        QTest::keyClicks(QApplication::focusWidget(), name);
+    }
+
+    // The command has run by the time the key press has been handled, without waiting for
+    // any timer.
+    QTest::keyPress(QApplication::focusWidget(), key, Qt::AltModifier);
+    QCOMPARE(openWindows(frame), openAfter);
+    QTest::keyRelease(QApplication::focusWidget(), key, Qt::AltModifier);
 }
 
 VELMORA_TEST_MAIN(tst_results)
