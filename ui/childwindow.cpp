@@ -10,15 +10,15 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientArea, Border border)
+ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientArea, Border border,
+                         qreal facePoints)
     : frame(frame)
     , border(border)
 {
     setWindowTitle(caption);
     setWindowIcon(programIcon());
     setFixedSize(clientArea);
-    // The windows' own default face; controls that are drawn otherwise say so.
-    setFont(msSansSerif(8));
+    setFont(msSansSerif(facePoints));
 }
 
 QMdiSubWindow *ChildWindow::subWindow() const

@@ -33,6 +33,7 @@ private slots:
     void closingPredictions_data();
     void closingPredictions();
     void predictionsTabOrder();
+    void predictionsFaces();
     void predictionsControlPlaces_data();
     void predictionsControlPlaces();
     void lockedBoxIgnoresEditingKeys_data();
@@ -206,6 +207,26 @@ void tst_results::predictionsTabOrder()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusedControl(), ReadingBoxes.last());
+}
+
+void tst_results::predictionsFaces()
+{
+    FrameFixture f;
+    frmPrediction *window = predictionsFor(*f.frame);
+    QVERIFY(window);
+
+    // Every control in 9.75-point MS Sans Serif but the birth number and the home-page label.
+    QStringList faces;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        const QFont font = control->font();
+        const qreal points = control == window->txtBirthNumber ? 12
+            : control == window->lblHomePageAddress            ? 14.25
+                                                               : 9.75;
+        if (font.pointSizeF() != points
+            || font != (points == 14.25 ? arial(points) : msSansSerif(points)))
+            faces << control->objectName() + u' ' + font.toString();
+    }
+    QCOMPARE(faces, QStringList());
 }
 
 void tst_results::predictionsControlPlaces_data()
