@@ -1,7 +1,6 @@
 #include "childwindow.h"
 
 #include "appearance.h"
-#include "mdiform1.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,9 +9,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientArea, Border border)
-    : frame(frame)
-    , border(border)
+ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border)
+    : border(border)
 {
     setWindowTitle(caption);
     setWindowIcon(programIcon());
@@ -24,6 +22,12 @@ ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientAr
 QMdiSubWindow *ChildWindow::subWindow() const
 {
     return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void ChildWindow::unload()
+{
+    if (loaded)
+        subWindow()->close();
 }
 
 void ChildWindow::setFocusOrder(std::initializer_list<QWidget *> controls)
@@ -157,6 +161,6 @@ void WindowInstance::show()
 
 void WindowInstance::unload()
 {
-    if (isLoaded())
-        window->subWindow()->close();
+    if (window)
+        window->unload();
 }
