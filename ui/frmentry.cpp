@@ -37,6 +37,8 @@ template <class... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
+// GCC deduces the handlers from an aggregate's initialisers; Clang 14 needs to be told.
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // The engine's texts are plain ASCII.
 QString toQString(std::string_view text)
