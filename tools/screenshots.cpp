@@ -27,7 +27,7 @@ class ScreenshotPlatform : public DesktopPlatform
 {
 public:
     explicit ScreenshotPlatform(QDir folder)
-        : folder(std::move(folder))
+        : outputFolder(std::move(folder))
     { }
     void runModal(QMessageBox &box) override
     {
@@ -36,13 +36,14 @@ public:
     }
     void save(const QPixmap &picture, const char *name) const
     {
-        const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        const QString path
+            = outputFolder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         picture.save(path);
         QTextStream(stdout) << path << '\n';
     }
 
 private:
-    QDir folder;
+    QDir outputFolder;
 };
 
 void settle()

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border)
-    : border(border)
+    : borderKind(border)
 {
     setWindowTitle(caption);
     setWindowIcon(programIcon());
@@ -47,7 +47,7 @@ void ChildWindow::showIn(QMdiArea &area)
 {
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (border == Border::FixedWithMinimise)
+    if (borderKind == Border::FixedWithMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
 
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
@@ -131,8 +131,8 @@ bool ChildWindow::focusNextPrevChild(bool next)
 }
 
 WindowInstance::WindowInstance(QMdiArea &area, Factory create)
-    : area(area)
-    , create(std::move(create))
+    : workspace(area)
+    , createWindow(std::move(create))
 { }
 
 bool WindowInstance::isLoaded() const
@@ -143,10 +143,10 @@ bool WindowInstance::isLoaded() const
 ChildWindow &WindowInstance::touch()
 {
     if (!isLoaded()) {
-        window = create();
+        window = createWindow();
         window->loaded = true;
         window->Load();
-        window->showIn(area);
+        window->showIn(workspace);
     }
     return *window;
 }
@@ -156,7 +156,7 @@ void WindowInstance::show()
     ChildWindow &shown = touch();
     QMdiSubWindow *sub = shown.subWindow();
     sub->show();
-    area.setActiveSubWindow(sub);
+    workspace.setActiveSubWindow(sub);
 }
 
 void WindowInstance::unload()

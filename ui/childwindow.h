@@ -51,7 +51,7 @@ private:
     void showIn(QMdiArea &area);
     QPushButton *buttonForAccessKey(const QKeyEvent &event) const;
 
-    const Border border;
+    const Border borderKind;
     bool loaded = false;
     QList<QWidget *> focusOrder;
     QPushButton *defaultButton = nullptr;
@@ -73,8 +73,8 @@ public:
     void unload();
 
 private:
-    QMdiArea &area;
-    Factory create;
+    QMdiArea &workspace;
+    Factory createWindow;
     QPointer<ChildWindow> window;
 };
 
