@@ -205,7 +205,8 @@ struct BirthReading
     std::string_view dobPrediction;
 };
 
-// The reading of a birth number from 1 to 9, as BirthNumber returns it.
+// The reading of a birth number from 1 to 9, as BirthNumber returns it. Any other number, which
+// BirthNumber never gives, gets the reading of 1, the answer for a date that no test matches.
 const BirthReading &BirthReadingFor(Int16 birthNumber);
 
 } // namespace engine
