@@ -146,9 +146,8 @@ void frmEntry::cmdPredict_Click()
     subWindow()->hide();
 
     const QString name = txtName->text();
-    const engine::NameVerdict verdict = engine::ClassifyNameTotal(
-        engine::NameTotal(std::u16string_view(reinterpret_cast<const char16_t *>(name.utf16()),
-                                              static_cast<std::size_t>(name.size()))));
+    const engine::NameVerdict verdict = engine::ClassifyNameTotal(engine::NameTotal(
+        std::u16string_view(QStringView(name).utf16(), static_cast<std::size_t>(name.size()))));
     windows.mnuNew->setEnabled(false);
 
     std::visit(Overloaded {
