@@ -4,12 +4,13 @@
 #   make sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   make clang     the same tests built with Clang
 #   make bench     build and run the benchmarks
+#   make bench-ui  time Velmora's start and windows against a bare Qt frame
 #   make screenshots  render every window to docs/screenshots/
 
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize clang bench screenshots format clean
+.PHONY: deps build run test sanitize clang bench bench-ui screenshots format clean
 
 deps:
 	@tools/install-deps.sh
@@ -39,6 +40,13 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target velmora_bench
 	@build-bench/bench/velmora_bench
+
+# On the display the environment gives, or on a private X server where there is none.
+bench-ui:
+	@tools/install-deps.sh bench-ui
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS) --target velmora_uibench
+	@$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") build-bench/bench/velmora_uibench
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen build/tools/velmora_screenshots docs/screenshots

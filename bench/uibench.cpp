@@ -152,8 +152,8 @@ int main(int argc, char *argv[])
 
     std::printf("Velmora against the bare Qt frame: %d interleaved rounds on the %s platform\n",
                 rounds, velmora.front().platform.c_str());
-    std::printf("%-24s %9s %9s  %7s  %-15s  %-12s\n", "", "bare", "Velmora", "median",
-                "(25% - 75%)", "goal");
+    std::printf("%-24s %9s %9s  %7s  %-15s  %s\n", "", "bare", "Velmora", "median", "(25% - 75%)",
+                "goal");
     std::printf("%-24s %9s %9s\n", "", "ms, MiB", "ms, MiB");
     for (const Row &row : Rows)
         printRow(row, bare, velmora);

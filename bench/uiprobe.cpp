@@ -92,8 +92,9 @@ void ProbeApplication::runStep(qsizetype index)
         return;
     }
     const Step &step = steps[index];
-    const auto next
-        = [this, index] { QTimer::singleShot(PauseMs, this, [this, index] { runStep(index + 1); }); };
+    const auto next = [this, index] {
+        QTimer::singleShot(PauseMs, this, [this, index] { runStep(index + 1); });
+    };
     if (!step.timed) {
         step.command();
         next();

@@ -11,6 +11,7 @@ packages=(
     fonts-liberation2   # metric-compatible stand-in for Arial and MS Sans Serif
 )
 [ "${1:-}" = clang ] && packages+=(clang) # the second compiler, for `make clang`
+[ "${1:-}" = bench-ui ] && packages+=(xvfb xauth) # an X server for `make bench-ui`
 
 missing=()
 for package in "${packages[@]}"; do
