@@ -150,7 +150,13 @@ QString sizeGivesWay(QMdiSubWindow *sub)
 
 QString controlPlaceMismatch(const QWidget *window, const QString &container, QRect place)
 {
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    return controlPlaceMismatch(window, QString::fromLatin1(QTest::currentDataTag()), container,
+                                place);
+}
+
+QString controlPlaceMismatch(const QWidget *window, const QString &name, const QString &container,
+                             QRect place)
+{
     const QWidget *control = window->findChild<QWidget *>(name);
     if (!control)
         return name + QStringLiteral(" is missing");

@@ -98,6 +98,9 @@ QString sizeGivesWay(QMdiSubWindow *sub);
 // How the control named by the current data row differs from its expected container and place
 // within the window, or empty when it is where it belongs.
 QString controlPlaceMismatch(const QWidget *window, const QString &container, QRect place);
+// The same for a control named apart from the data row.
+QString controlPlaceMismatch(const QWidget *window, const QString &control,
+                             const QString &container, QRect place);
 
 void doubleClickTitleBar(QMdiSubWindow *sub);
 

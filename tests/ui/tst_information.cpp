@@ -27,8 +27,8 @@ private slots:
     void referencesShowsItsMessageAndKeepsTheWindow();
     void enterPressesOk_data();
     void enterPressesOk();
-    void focusOnOpening_data();
-    void focusOnOpening();
+    void focusOrder_data();
+    void focusOrder();
     void helpCommandTwiceGivesOneWindow_data();
     void helpCommandTwiceGivesOneWindow();
     void closeBoxLeavesTheStateOfTheButton_data();
@@ -189,25 +189,36 @@ void tst_information::enterPressesOk()
     QVERIFY(f.platform.messageBoxes.isEmpty());
 }
 
-void tst_information::focusOnOpening_data()
+void tst_information::focusOrder_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("About") << QStringLiteral("About") << QStringLiteral("cmdOK");
+    QTest::addColumn<QStringList>("order"); // the first has the focus on opening
+    QTest::newRow("About") << QStringLiteral(
+        "About") << QStringList {"cmdOK", "picIcon", "txtAbout", "txtDisclaimer", "cmdHomepage"};
     QTest::newRow("What Is Numerology?")
-        << QStringLiteral("AboutNumero") << QStringLiteral("Command1");
+        << QStringLiteral("AboutNumero") << QStringList {"Command1"};
     QTest::newRow("Comments And Bug Reports")
-        << QStringLiteral("CommentsBugs") << QStringLiteral("cmdOK");
+        << QStringLiteral("CommentsBugs") << QStringList {"cmdOK"};
 }
 
-void tst_information::focusOnOpening()
+void tst_information::focusOrder()
 {
     QFETCH(QString, window);
-    QFETCH(QString, focus);
+    QFETCH(QStringList, order);
     FrameFixture f;
     ChildWindow &opened = openWindow(*f.frame, window);
     QCOMPARE(f.frame->activeChildWindow(), &opened);
-    QCOMPARE(QApplication::focusWidget(), controlNamed(opened, focus));
+    QCOMPARE(QApplication::focusWidget(), controlNamed(opened, order.first()));
+
+    // Tab goes round the window and back to the first; Shift+Tab goes back from it to the last.
+    QStringList forward;
+    for (qsizetype press = 0; press < order.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusedControl();
+    }
+    QCOMPARE(forward, order.mid(1) + order.first(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedControl(), order.last());
 }
 
 void tst_information::helpCommandTwiceGivesOneWindow_data()
@@ -418,11 +429,8 @@ void tst_information::geometry()
         QCOMPARE(opened.subWindow()->widget(), &opened);
         return;
     }
-    QWidget *placed = controlNamed(opened, control);
-    QWidget *expectedContainer = container.isEmpty() ? &opened : controlNamed(opened, container);
-    QCOMPARE(placed->parentWidget(), expectedContainer);
-    QCOMPARE(placed->geometry(), place);
-    QVERIFY(placed->isVisible());
+    const QString containerName = container.isEmpty() ? opened.objectName() : container;
+    QCOMPARE(controlPlaceMismatch(&opened, control, containerName, place), QString());
 }
 
 void tst_information::textsLieWithinTheirFrames_data()
