@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -178,6 +180,40 @@ void doubleClickTitleBar(QMdiSubWindow *sub)
     const QPoint title(sub->width() / 2, titleBar / 2);
     QTest::mouseMove(sub, title);
     QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
+}
+
+namespace {
+
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+        + std::abs(qBlue(a) - qBlue(b));
+}
+
+} // namespace
+
+QString drawnColourMismatch(QWidget *widget, const QColor &colour)
+{
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    QRgb farthest = background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (colourDistance(it.key(), background) > colourDistance(farthest, background))
+            farthest = it.key();
+    }
+    if (colourDistance(farthest, colour.rgb()) <= 12)
+        return {};
+    return widget->objectName() + QStringLiteral(" is drawn in ") + QColor(farthest).name()
+        + QStringLiteral(", not in ") + colour.name();
 }
 
 void addControlPlaceRow(const char *control, const char *container, int left, int top, int width,

@@ -35,6 +35,8 @@ private slots:
     void windowIsFixedWithoutMaximise();
     void controlPlaces_data();
     void controlPlaces();
+    void captionColours_data();
+    void captionColours();
     void listsLieInFrontOfTheFrame();
     void tabGoesRoundTheControls();
 };
@@ -426,6 +428,28 @@ void tst_entry::controlPlaces()
     FrameFixture f;
     menuCommand(*f.frame, "mnuNew")->trigger();
     QCOMPARE(controlPlaceMismatch(&*f.frame->windows().entry, container, place), QString());
+}
+
+void tst_entry::captionColours_data()
+{
+    QTest::addColumn<QColor>("colour");
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    QTest::newRow("lblName") << QColor(128, 64, 0);
+    QTest::newRow("frmDateOfBirth") << QColor(128, 64, 0);
+    QTest::newRow("lblMonth") << highlight;
+    QTest::newRow("lblDate") << highlight;
+    QTest::newRow("lblNotNecessary") << QColor(255, 0, 0);
+    QTest::newRow("lblHomePageAddress") << QColor(0, 0, 255);
+}
+
+void tst_entry::captionColours()
+{
+    QFETCH(QColor, colour);
+    FrameFixture f;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    QWidget *control = f.frame->windows().entry->findChild<QWidget *>(QTest::currentDataTag());
+    QVERIFY(control);
+    QCOMPARE(drawnColourMismatch(control, colour), QString());
 }
 
 void tst_entry::listsLieInFrontOfTheFrame()

@@ -35,7 +35,8 @@ private slots:
     void closeBoxLeavesTheStateOfTheButton();
     void disabledTextsTakeNoFocusNorSelection_data();
     void disabledTextsTakeNoFocusNorSelection();
-    void numerologyTextIsGreen();
+    void textColours_data();
+    void textColours();
     void borders_data();
     void borders();
     void captions_data();
@@ -301,12 +302,34 @@ void tst_information::disabledTextsTakeNoFocusNorSelection()
         QVERIFY(!qobject_cast<QLineEdit *>(text)->hasSelectedText());
 }
 
-void tst_information::numerologyTextIsGreen()
+void tst_information::textColours_data()
 {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("colour");
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const auto row = [](const char *window, const char *control, const QColor &colour) {
+        QTest::addRow("%s %s", window, control)
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << colour;
+    };
+    row("About", "Frame1", highlight);
+    row("About", "Frame2", highlight);
+    row("AboutNumero", "Frame1", QColor(192, 0, 0));
+    row("AboutNumero", "Text1", QColor(0, 128, 0)); // disabled, and green all the same
+    row("AboutNumero", "lblWebLink", QColor(0, 0, 255));
+    row("CommentsBugs", "frmComments", QColor(255, 0, 0));
+    row("CommentsBugs", "frmBugs", QColor(255, 0, 0));
+    row("CommentsBugs", "Label1", QColor(0, 0, 255));
+}
+
+void tst_information::textColours()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QColor, colour);
     FrameFixture f;
-    const MultiLineTextBox *text = f.frame->windows().aboutNumero->Text1;
-    QVERIFY(!text->isEnabled());
-    QCOMPARE(text->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 128, 0));
+    QCOMPARE(drawnColourMismatch(controlNamed(openWindow(*f.frame, window), control), colour),
+             QString());
 }
 
 void tst_information::borders_data()
