@@ -17,6 +17,9 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 
+#include <algorithm>
+#include <cstdlib>
+
 std::optional<QString> TestPlatform::clipboardText()
 {
     if (clipboardBroken)
@@ -190,29 +193,29 @@ int colourDistance(QRgb a, QRgb b)
         + std::abs(qBlue(a) - qBlue(b));
 }
 
-} // namespace
-
-QString drawnColourMismatch(QWidget *widget, const QColor &colour)
+// Of the colours in a picture of text, the one farthest from the commonest (the background).
+QRgb textColourIn(const QImage &picture)
 {
-    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QHash<QRgb, int> counts;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x)
             ++counts[picture.pixel(x, y)];
     }
-    QRgb background = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > counts.value(background))
-            background = it.key();
-    }
-    QRgb farthest = background;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (colourDistance(it.key(), background) > colourDistance(farthest, background))
-            farthest = it.key();
-    }
-    if (colourDistance(farthest, colour.rgb()) <= 12)
+    const QList<QRgb> colours = counts.keys();
+    const QRgb background
+        = *std::ranges::max_element(colours, {}, [&](QRgb c) { return counts[c]; });
+    return *std::ranges::max_element(
+        colours, {}, [background](QRgb c) { return colourDistance(c, background); });
+}
+
+} // namespace
+
+QString drawnColourMismatch(QWidget *widget, const QColor &colour)
+{
+    const QRgb drawn = textColourIn(widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    if (colourDistance(drawn, colour.rgb()) <= 12)
         return {};
-    return widget->objectName() + QStringLiteral(" is drawn in ") + QColor(farthest).name()
+    return widget->objectName() + QStringLiteral(" is drawn in ") + QColor(drawn).name()
         + QStringLiteral(", not in ") + colour.name();
 }
 
