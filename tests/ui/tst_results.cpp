@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +231,11 @@ void tst_results::predictionsFaces()
             faces << control->objectName() + u' ' + font.toString();
     }
     QCOMPARE(faces, QStringList());
+
+    // Each face is asked for by a name that is installed, its own or its stand-in's, so that
+    // no window waits for a search of the system's fonts.
+    for (const QFont &face : {msSansSerif(9.75), arial(14.25)})
+        QCOMPARE(QFontInfo(face).family(), face.family());
 }
 
 void tst_results::predictionsControlPlaces_data()
