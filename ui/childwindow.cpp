@@ -19,6 +19,7 @@ ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientAr
     setFixedSize(clientArea);
     // The windows' own default face; controls that are drawn otherwise say so.
     setFont(msSansSerif(8));
+    useLegibleSelectionColours(this);
 }
 
 QMdiSubWindow *ChildWindow::subWindow() const

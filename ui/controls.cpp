@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "appearance.h"
+#include "framecaption.h"
 #include "informationtexts.h"
 
 #include <QGroupBox>
@@ -78,7 +79,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
 
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place)
 {
-    return placed(new QGroupBox(caption, parent), name, place);
+    auto *frame = placed(new QGroupBox(caption, parent), name, place);
+    drawCaptionOnLine(frame);
+    return frame;
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place)

@@ -69,5 +69,7 @@ void frmAbout::cmdHomepage_Click()
                                    "Astrology'"),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("referencesBox"));
+    // Some desktops put icons on a box's buttons; this box shows none at all.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     frame.platform().runModal(box);
 }
