@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 
+#include <algorithm>
+
 std::optional<QString> TestPlatform::clipboardText()
 {
     if (clipboardBroken)
@@ -28,8 +30,13 @@ bool TestPlatform::setClipboardText(const QString &text)
 
 void TestPlatform::runModal(QMessageBox &box)
 {
+    const QList<QAbstractButton *> buttons = box.buttons();
+    const bool buttonIcons = std::ranges::any_of(
+        buttons, [](const QAbstractButton *button) { return !button->icon().isNull(); });
     messageBoxes.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                         static_cast<int>(box.buttons().size())});
+                         static_cast<int>(buttons.size()), buttonIcons});
+    if (whileMessageBoxShown)
+        whileMessageBoxShown(box);
 }
 
 FrameFixture::FrameFixture()
