@@ -101,26 +101,27 @@ QWidget *openWindow(FrameFixture &f, const QString &window)
     MDIForm1 &frame = *f.frame;
     if (window == u"frame")
         return &frame;
+    WindowSet &windows = frame.windows();
     if (window == u"entry") {
         frame.findChild<QAction *>("mnuNew")->trigger();
-        frame.entry->txtName->setText(QStringLiteral("Ann Example"));
-        frame.entry->lstMonth->setCurrentRow(2);
-        return &*frame.entry;
+        windows.entry->txtName->setText(QStringLiteral("Ann Example"));
+        windows.entry->lstMonth->setCurrentRow(2);
+        return &*windows.entry;
     }
     if (window == u"predictions" || window == u"suggestion") {
         frame.findChild<QAction *>("mnuNew")->trigger();
-        frame.entry->txtName->setText(window == u"predictions" ? QStringLiteral("Ann Example")
-                                                               : QString());
-        frame.entry->cmdPredict->click();
+        windows.entry->txtName->setText(window == u"predictions" ? QStringLiteral("Ann Example")
+                                                                 : QString());
+        windows.entry->cmdPredict->click();
         if (window == u"suggestion")
-            return &*frame.suggestion;
-        return &*frame.prediction;
+            return &*windows.suggestion;
+        return &*windows.prediction;
     }
     if (window == u"about")
-        return &*frame.about;
+        return &*windows.about;
     if (window == u"numerology")
-        return &*frame.aboutNumero;
-    return &*frame.commentsBugs;
+        return &*windows.aboutNumero;
+    return &*windows.commentsBugs;
 }
 
 // A place where text is drawn: a control, or one item of a list.
@@ -345,7 +346,7 @@ void tst_legibility::everyTextIsLegible()
             check(&box);
             box.hide();
         };
-        f.frame->about->cmdHomepage->click();
+        f.frame->windows().about->cmdHomepage->click();
         QCOMPARE(f.platform.messageBoxes.size(), 1);
     } else {
         check(openWindow(f, window));
