@@ -22,6 +22,8 @@ MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, cons
     MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
     box->setText(QString::fromLatin1(text));
     box->setLocked(true);
+    // The narrow margin of a plain edit box: the disclaimer's second line needs all the room.
+    box->document()->setDocumentMargin(1);
     box->setAccessibleName(frame->title());
     box->raise();
     return box;
