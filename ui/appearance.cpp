@@ -84,9 +84,9 @@ bool isLight(const QColor &background)
     return contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white);
 }
 
-// The same hue and saturation, its lightness moved towards white or black (whichever stands out
-// more from `against`) just far enough to reach the contrast.
-QColor sameHueReaching(const QColor &colour, const QColor &against, qreal contrast)
+// The same hue and saturation, its lightness moved towards white (1) or black (0) just far
+// enough for `legible` to hold.
+template <class Test> QColor sameHueUntil(const QColor &colour, float extreme, Test legible)
 {
     float hue = 0;
     float saturation = 0;
@@ -95,12 +95,21 @@ QColor sameHueReaching(const QColor &colour, const QColor &against, qreal contra
     const auto withLightness
         = [&](float value) { return QColor::fromHslF(hue, saturation, value).toRgb(); };
     float tooClose = lightness;
-    float farEnough = isLight(against) ? 0.0F : 1.0F;
+    float farEnough = extreme;
     for (int step = 0; step < 24; ++step) {
         const float middle = (tooClose + farEnough) / 2;
-        (contrastRatio(withLightness(middle), against) >= contrast ? farEnough : tooClose) = middle;
+        (legible(withLightness(middle)) ? farEnough : tooClose) = middle;
     }
     return withLightness(farEnough);
+}
+
+// Lighter or darker, whichever stands out more from `against`, just far enough to reach the
+// contrast.
+QColor sameHueReaching(const QColor &colour, const QColor &against, qreal contrast)
+{
+    return sameHueUntil(colour, isLight(against) ? 0.0F : 1.0F, [&](const QColor &candidate) {
+        return contrastRatio(candidate, against) >= contrast;
+    });
 }
 
 QPalette::ColorRole backgroundBehindText(const QWidget *widget)
@@ -165,6 +174,28 @@ void useLegibleSelectionColours(QWidget *window)
                              sameHueReaching(selection, selectedText, LegibleContrast));
     }
     window->setPalette(palette);
+}
+
+void useLegibleTitleBarColours(QWidget *subWindow)
+{
+    // The style draws an active title in white on the selection colour, with a sheen up to 14 %
+    // lighter at the top.
+    constexpr int Sheen = 114;
+    QPalette palette = subWindow->palette();
+    const bool lightScheme = isLight(palette.color(QPalette::Active, QPalette::Window));
+    const qreal needed = lightScheme ? LightSchemeContrast : LegibleContrast;
+    const auto legible = [](qreal contrast) {
+        return [contrast](const QColor &title) {
+            return contrastRatio(Qt::white, title.lighter(Sheen)) >= contrast;
+        };
+    };
+    for (const auto group : AllGroups) {
+        const QColor title = palette.color(group, QPalette::Highlight);
+        if (!legible(needed)(title))
+            palette.setColor(group, QPalette::Highlight,
+                             sameHueUntil(title, 0.0F, legible(LegibleContrast)));
+    }
+    subWindow->setPalette(palette);
 }
 
 void useDefaultTextColour(QWidget *widget)

@@ -32,6 +32,9 @@ void keepLegibleWhenDisabled(QWidget *box);
 // read on them.
 void useLegibleSelectionColours(QWidget *window);
 
+// The same for a child window's title bar, which shows the selection colour while it is active.
+void useLegibleTitleBarColours(QWidget *subWindow);
+
 // Undoes a colour that a widget would otherwise take over from the frame around it.
 void useDefaultTextColour(QWidget *widget);
 

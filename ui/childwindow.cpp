@@ -53,6 +53,7 @@ void ChildWindow::showIn(QMdiArea &area)
 
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
     sub->setWindowIcon(programIcon());
+    useLegibleTitleBarColours(sub);
     sub->layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);

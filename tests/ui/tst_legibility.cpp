@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -231,7 +232,9 @@ QRegion ownPixels(QWidget *window, const TextArea &area)
     return own;
 }
 
-// The text's contrast: its most strongly drawn pixel against what lies behind that pixel.
+// The text's contrast: the colour it is drawn in (the pixel that stands out most from what is
+// behind it) against the background wherever a pixel is drawn in that colour, at its worst, as
+// backgrounds with a sheen differ from top to bottom.
 struct Measured
 {
     double ratio = 0;
@@ -240,25 +243,56 @@ struct Measured
     int pixels = 0; // how many pixels the text changes
 };
 
-Measured measure(const Drawn &drawnTwice, const QRegion &region)
+template <class Visit>
+void forEachTextPixel(const Drawn &drawnTwice, const QRegion &region, Visit visit)
 {
-    const QImage &with = drawnTwice.with;
-    const QImage &without = drawnTwice.without;
-    Measured measured;
     for (const QRect &rect : region) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                const QRgb text = with.pixel(x, y);
-                const QRgb behind = without.pixel(x, y);
-                if (text == behind)
-                    continue;
-                ++measured.pixels;
-                if (const double ratio = contrast(text, behind); ratio > measured.ratio)
-                    measured = {ratio, text, behind, measured.pixels};
+                const QRgb text = drawnTwice.with.pixel(x, y);
+                const QRgb behind = drawnTwice.without.pixel(x, y);
+                if (text != behind)
+                    visit(text, behind);
             }
         }
     }
+}
+
+Measured measure(const Drawn &drawnTwice, const QRegion &region)
+{
+    Measured measured;
+    double strongest = 0;
+    forEachTextPixel(drawnTwice, region, [&](QRgb text, QRgb behind) {
+        ++measured.pixels;
+        if (const double ratio = contrast(text, behind); ratio > strongest) {
+            strongest = ratio;
+            measured.text = text;
+        }
+    });
+    measured.ratio = strongest;
+    forEachTextPixel(drawnTwice, region, [&](QRgb text, QRgb behind) {
+        if (text == measured.text) {
+            if (const double ratio = contrast(text, behind); ratio <= measured.ratio) {
+                measured.ratio = ratio;
+                measured.background = behind;
+            }
+        }
+    });
     return measured;
+}
+
+// A window's title, measured as the text that goes when the title is emptied.
+Measured measureTitle(QMdiSubWindow *sub)
+{
+    flushEvents();
+    const QString title = sub->windowTitle();
+    Drawn drawnTwice;
+    drawnTwice.with = drawn(sub);
+    sub->setWindowTitle(QString());
+    drawnTwice.without = drawn(sub);
+    sub->setWindowTitle(title);
+    const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    return measure(drawnTwice, QRect(0, 0, sub->width(), titleBar));
 }
 
 bool isLargeText(const QFont &font)
@@ -349,7 +383,24 @@ void tst_legibility::everyTextIsLegible()
         f.frame->windows().about->cmdHomepage->click();
         QCOMPARE(f.platform.messageBoxes.size(), 1);
     } else {
-        check(openWindow(f, window));
+        QWidget *opened = openWindow(f, window);
+        check(opened);
+        if (auto *child = qobject_cast<ChildWindow *>(opened)) {
+            const auto checkTitle = [&](const QString &state) {
+                const Measured m = measureTitle(child->subWindow());
+                ++measured;
+                // The title bar is drawn in the scheme's selection colours while it is active.
+                const double needed = scheme == u"light" && state == u"active" ? 3.0 : 4.5;
+                if (m.ratio < needed)
+                    failures << state + QStringLiteral(" title: ") + describe(m);
+            };
+            checkTitle(QStringLiteral("active"));
+            // Another window in front.
+            f.frame->findChild<QAction *>(window == u"about" ? "mnuCommentsBugs" : "mnuAbout")
+                ->trigger();
+            flushEvents();
+            checkTitle(QStringLiteral("inactive"));
+        }
     }
     QVERIFY(measured > 0);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
