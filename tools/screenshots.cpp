@@ -31,7 +31,7 @@ class ScreenshotPlatform : public DesktopPlatform
 public:
     ScreenshotPlatform(QDir folder, QString suffix)
         : outputFolder(std::move(folder))
-        , suffix(std::move(suffix))
+        , fileSuffix(std::move(suffix))
     { }
     void runModal(QMessageBox &box) override
     {
@@ -40,15 +40,15 @@ public:
     }
     void save(const QPixmap &picture, const char *name) const
     {
-        const QString path
-            = outputFolder.filePath(QString::fromLatin1(name) + suffix + QStringLiteral(".png"));
+        const QString path = outputFolder.filePath(QString::fromLatin1(name) + fileSuffix
+                                                   + QStringLiteral(".png"));
         picture.save(path);
         QTextStream(stdout) << path << '\n';
     }
 
 private:
     QDir outputFolder;
-    QString suffix;
+    QString fileSuffix;
 };
 
 void settle()
