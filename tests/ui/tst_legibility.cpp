@@ -221,7 +221,7 @@ void forEachTextPixel(const Drawn &drawnTwice, const QRegion &region, Visit visi
                 const QRgb text = drawnTwice.with.pixel(x, y);
                 const QRgb behind = drawnTwice.without.pixel(x, y);
                 if (text != behind)
-                    visit(text, behind);
+                    visit(QPoint(x, y), text, behind);
             }
         }
     }
@@ -231,7 +231,7 @@ Measured measure(const Drawn &drawnTwice, const QRegion &region)
 {
     Measured measured;
     double strongest = 0;
-    forEachTextPixel(drawnTwice, region, [&](QRgb text, QRgb behind) {
+    forEachTextPixel(drawnTwice, region, [&](QPoint, QRgb text, QRgb behind) {
         ++measured.pixels;
         if (const double ratio = contrast(text, behind); ratio > strongest) {
             strongest = ratio;
@@ -239,7 +239,7 @@ Measured measure(const Drawn &drawnTwice, const QRegion &region)
         }
     });
     measured.ratio = strongest;
-    forEachTextPixel(drawnTwice, region, [&](QRgb text, QRgb behind) {
+    forEachTextPixel(drawnTwice, region, [&](QPoint, QRgb text, QRgb behind) {
         if (text == measured.text) {
             if (const double ratio = contrast(text, behind); ratio <= measured.ratio) {
                 measured.ratio = ratio;
@@ -295,6 +295,18 @@ QString describe(const Measured &m)
 const QStringList Windows
     = {"frame", "entry", "predictions", "suggestion", "about", "numerology", "commentsbugs"};
 
+// Each window in each scheme.
+void addSchemeAndWindowRows(const QStringList &windows)
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("window");
+    for (const char *scheme : {"light", "dark"}) {
+        for (const QString &window : windows)
+            QTest::addRow("%s %s", scheme, qPrintable(window))
+                << QString::fromLatin1(scheme) << window;
+    }
+}
+
 } // namespace
 
 void tst_legibility::cleanup()
@@ -305,13 +317,7 @@ void tst_legibility::cleanup()
 
 void tst_legibility::everyTextIsLegible_data()
 {
-    QTest::addColumn<QString>("scheme");
-    QTest::addColumn<QString>("window");
-    for (const char *scheme : {"light", "dark"}) {
-        for (const QString &window : Windows + QStringList {"references"})
-            QTest::addRow("%s %s", scheme, qPrintable(window))
-                << QString::fromLatin1(scheme) << window;
-    }
+    addSchemeAndWindowRows(Windows + QStringList {"references"});
 }
 
 void tst_legibility::everyTextIsLegible()
@@ -434,13 +440,7 @@ void tst_legibility::lightSchemeColoursAreExact()
 
 void tst_legibility::captionsKeepClearOfLinesAndControls_data()
 {
-    QTest::addColumn<QString>("scheme");
-    QTest::addColumn<QString>("window");
-    for (const char *scheme : {"light", "dark"}) {
-        for (const QString &window : Windows)
-            QTest::addRow("%s %s", scheme, qPrintable(window))
-                << QString::fromLatin1(scheme) << window;
-    }
+    addSchemeAndWindowRows(Windows);
 }
 
 // Around each frame's caption, one pixel out, lies nothing but the caption's own background: no
@@ -456,17 +456,12 @@ void tst_legibility::captionsKeepClearOfLinesAndControls()
 
     QStringList failures;
     for (QGroupBox *frame : surface->findChildren<QGroupBox *>()) {
-        const auto [with, without] = drawnWithAndWithoutText(surface, frame);
-        const TextArea area {frame->objectName(), frame, frame->rect()};
+        const Drawn drawnTwice = drawnWithAndWithoutText(surface, frame);
+        const QImage &without = drawnTwice.without;
         QRect caption;
-        for (const QRect &rect : ownPixels(surface, area)) {
-            for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                for (int x = rect.left(); x <= rect.right(); ++x) {
-                    if (with.pixel(x, y) != without.pixel(x, y))
-                        caption |= QRect(x, y, 1, 1);
-                }
-            }
-        }
+        forEachTextPixel(drawnTwice,
+                         ownPixels(surface, {frame->objectName(), frame, frame->rect()}),
+                         [&](QPoint at, QRgb, QRgb) { caption |= QRect(at, QSize(1, 1)); });
         QVERIFY2(!caption.isEmpty(), qPrintable(frame->objectName()));
         const QRect around = caption.adjusted(-1, -1, 1, 1);
         const QRgb background = without.pixel(around.topLeft());
