@@ -178,22 +178,20 @@ void useLegibleSelectionColours(QWidget *window)
 
 void useLegibleTitleBarColours(QWidget *subWindow)
 {
-    // The style draws an active title in white on the selection colour, with a sheen up to 14 %
-    // lighter at the top.
+    // A dark scheme's light text, at its lightest, on the selection colour with the sheen that
+    // styles give a title bar, up to 14 % lighter at the top. A light scheme's dark title text
+    // stands out from its selection colour as it is.
     constexpr int Sheen = 114;
     QPalette palette = subWindow->palette();
-    const bool lightScheme = isLight(palette.color(QPalette::Active, QPalette::Window));
-    const qreal needed = lightScheme ? LightSchemeContrast : LegibleContrast;
-    const auto legible = [](qreal contrast) {
-        return [contrast](const QColor &title) {
-            return contrastRatio(Qt::white, title.lighter(Sheen)) >= contrast;
-        };
+    if (isLight(palette.color(QPalette::Active, QPalette::Window)))
+        return;
+    const auto legible = [](const QColor &title) {
+        return contrastRatio(Qt::white, title.lighter(Sheen)) >= LegibleContrast;
     };
     for (const auto group : AllGroups) {
         const QColor title = palette.color(group, QPalette::Highlight);
-        if (!legible(needed)(title))
-            palette.setColor(group, QPalette::Highlight,
-                             sameHueUntil(title, 0.0F, legible(LegibleContrast)));
+        if (!legible(title))
+            palette.setColor(group, QPalette::Highlight, sameHueUntil(title, 0.0F, legible));
     }
     subWindow->setPalette(palette);
 }

@@ -32,7 +32,8 @@ void keepLegibleWhenDisabled(QWidget *box);
 // read on them.
 void useLegibleSelectionColours(QWidget *window);
 
-// The same for a child window's title bar, which shows the selection colour while it is active.
+// The same in a dark scheme for a child window's title bar, which shows the selection colour
+// while it is active.
 void useLegibleTitleBarColours(QWidget *subWindow);
 
 // Undoes a colour that a widget would otherwise take over from the frame around it.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 // Every text of every window, drawn offscreen in a light and in a dark scheme, and measured the
@@ -33,6 +34,7 @@ private slots:
     void everyTextIsLegible();
     void lightSchemeColoursAreExact_data();
     void lightSchemeColoursAreExact();
+    void lightSchemeKeepsTheDesktopsSelectionColours();
     void captionsKeepClearOfLinesAndControls_data();
     void captionsKeepClearOfLinesAndControls();
 };
@@ -436,6 +438,22 @@ void tst_legibility::lightSchemeColoursAreExact()
         = measure(drawnWithAndWithoutText(surface, area.control), ownPixels(surface, area));
     QVERIFY2(m.pixels > 0, "no text drawn");
     QCOMPARE(QColor(m.text), colour);
+}
+
+void tst_legibility::lightSchemeKeepsTheDesktopsSelectionColours()
+{
+    useScheme(QStringLiteral("light"));
+    FrameFixture f;
+    QWidget *entry = openWindow(f, QStringLiteral("entry"));
+    flushEvents();
+    const QList<TextArea> areas = textAreasOf(entry);
+    const auto selected = std::ranges::find_if(areas, &TextArea::selected);
+    QVERIFY(selected != areas.end());
+    const Measured m
+        = measure(drawnWithAndWithoutText(entry, selected->control), ownPixels(entry, *selected));
+    const QPalette light = QApplication::style()->standardPalette();
+    QCOMPARE(QColor(m.text), light.color(QPalette::HighlightedText));
+    QCOMPARE(QColor(m.background), light.color(QPalette::Highlight));
 }
 
 void tst_legibility::captionsKeepClearOfLinesAndControls_data()
