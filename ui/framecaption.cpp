@@ -72,10 +72,12 @@ private:
         if (const auto known = offsets.constFind(key); known != offsets.cend())
             return *known;
 
-        QImage sample(48, 4 * key + 32, QImage::Format_ARGB32_Premultiplied);
+        // A short caption keeps the line clear of it in the middle of the sample.
+        QImage sample(96, 4 * key + 32, QImage::Format_ARGB32_Premultiplied);
         sample.fill(Qt::transparent);
         QStyleOptionGroupBox probe = frame;
         probe.rect = sample.rect();
+        probe.text = QStringLiteral("x");
         {
             QPainter painter(&sample);
             QProxyStyle::drawComplexControl(CC_GroupBox, &probe, &painter, widget);
