@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -133,6 +134,9 @@ QList<TextArea> textAreasOf(QWidget *window)
             areas.append({box->objectName(), box->viewport(), box->viewport()->rect()});
         }
     }
+    // A menu draws its items itself.
+    if (qobject_cast<QMenu *>(window))
+        add(window);
     return areas;
 }
 
@@ -319,7 +323,7 @@ void tst_legibility::cleanup()
 
 void tst_legibility::everyTextIsLegible_data()
 {
-    addSchemeAndWindowRows(Windows + QStringList {"references"});
+    addSchemeAndWindowRows(Windows + QStringList {"menus", "references"});
 }
 
 void tst_legibility::everyTextIsLegible()
@@ -359,6 +363,13 @@ void tst_legibility::everyTextIsLegible()
         };
         f.frame->windows().about->cmdHomepage->click();
         QCOMPARE(f.platform.messageBoxes.size(), 1);
+    } else if (window == u"menus") {
+        for (QAction *title : f.frame->menuBar()->actions()) {
+            QMenu *menu = title->menu();
+            menu->popup(f.frame->mapToGlobal(QPoint(0, 0)));
+            check(menu);
+            menu->hide();
+        }
     } else {
         QWidget *opened = openWindow(f, window);
         check(opened);
