@@ -53,7 +53,8 @@ public:
                              - (*edge - (caption.center().y() - frame->rect.top())));
         painter->save();
         painter->setClipRegion(QRegion(frame->rect)
-                               - caption.adjusted(-CaptionGap, 0, CaptionGap, 0));
+                                   - caption.adjusted(-CaptionGap, 0, CaptionGap, 0),
+                               Qt::IntersectClip);
         QProxyStyle::drawComplexControl(control, &line, painter, widget);
         painter->restore();
 
