@@ -61,10 +61,6 @@ namespace {
 constexpr QPalette::ColorGroup AllGroups[]
     = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
-} // namespace
-
-namespace {
-
 constexpr qreal LegibleContrast = 4.5;
 // What WCAG asks of large text, and what the light scheme's red and highlight colours keep.
 constexpr qreal LightSchemeContrast = 3.0;
@@ -178,8 +174,8 @@ void useLegibleSelectionColours(QWidget *window)
 
 void useLegibleTitleBarColours(QWidget *subWindow)
 {
-    // A dark scheme's light text, at its lightest, on the selection colour with the sheen that
-    // styles give a title bar, up to 14 % lighter at the top. A light scheme's dark title text
+    // In a dark scheme the Fusion style draws an active title in white on the selection colour,
+    // with a sheen up to 14 % lighter at the top. A light scheme's title, in its dark text,
     // stands out from its selection colour as it is.
     constexpr int Sheen = 114;
     QPalette palette = subWindow->palette();
