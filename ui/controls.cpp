@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -146,8 +147,9 @@ protected:
         const QRect shown = fit == IconFit::Stretched
             ? contentsRect()
             : QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, IconOwnSize, contentsRect());
-        // Drawn in device pixels, whole ones, so that nothing is resampled on the way.
-        const qreal ratio = painter.device()->devicePixelRatioF();
+        // Drawn in whole device pixels of the surface painted on (the screen's backing store, or
+        // the image of a grab), so that nothing is resampled on the way.
+        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
         const QRect pixels(QPoint(qRound(shown.left() * ratio), qRound(shown.top() * ratio)),
                            QPoint(qRound((shown.right() + 1) * ratio) - 1,
                                   qRound((shown.bottom() + 1) * ratio) - 1));
