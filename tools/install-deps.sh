@@ -29,6 +29,7 @@ for purpose in "${@:-program}"; do
             desktop-file-utils  # desktop-file-validate
             appstream           # appstreamcli validate
             lintian
+            xvfb xauth          # xvfb-run, to start the installed program
         )
         ;;
     *)

@@ -4,6 +4,7 @@
 #include "pentagram.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPalette>
 #include <QWidget>
 
@@ -20,6 +21,14 @@ void setUpApplication()
     // Liberation Sans has the metrics of Arial and stands in for both faces where they are missing.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+
+    // Where fontconfig knows no other sans-serif face than those stand-ins, it answers the
+    // default face with a monospace one, and the menus and title bars would be drawn in it.
+    QFont standard = QApplication::font();
+    if (QFontInfo(standard).fixedPitch()) {
+        standard.setFamilies({QStringLiteral("Liberation Sans")});
+        QApplication::setFont(standard);
+    }
 }
 
 QString applicationTitle()

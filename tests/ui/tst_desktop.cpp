@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -25,6 +26,7 @@ private slots:
     void pictureIsDrawnForTheScreen_data();
     void pictureIsDrawnForTheScreen();
     void oneDesktopIdentity();
+    void defaultFaceIsProportional();
     void missingDisplay_data();
     void missingDisplay();
 };
@@ -175,6 +177,14 @@ void tst_desktop::oneDesktopIdentity()
     QVERIFY(component.contains(QStringLiteral("<id>%1</id>").arg(id)));
     QVERIFY(component.contains(
         QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(id)));
+}
+
+// Also run with only the fonts that the program depends on for its stand-ins.
+void tst_desktop::defaultFaceIsProportional()
+{
+    FrameFixture fixture;
+    QVERIFY(!QFontInfo(QApplication::font()).fixedPitch());
+    QVERIFY(!QFontInfo(fixture.frame->menuBar()->font()).fixedPitch());
 }
 
 void tst_desktop::missingDisplay_data()
