@@ -3,6 +3,7 @@
 #   make run          build the program alone and start Velmora
 #   make test         build and run every test
 #   make sanitize     the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   make clang        the same tests built with Clang
 #   make bench        build and run the benchmarks
 #   make package      build the Debian package, build-package/velmora_*.deb
 #   make screenshots  render every window to docs/screenshots/
@@ -13,7 +14,7 @@ JOBS ?= $(shell nproc)
 # The default build, with the tests (ON) or without them (OFF).
 configure = cmake --preset default -DVELMORA_WERROR=$(WERROR) -DBUILD_TESTING=$(1) >/dev/null
 
-.PHONY: run build test sanitize bench package screenshots format clean
+.PHONY: run build test sanitize clang bench package screenshots format clean
 
 run:
 	@tools/install-deps.sh program
@@ -34,6 +35,12 @@ sanitize:
 	@cmake --preset sanitize -DVELMORA_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
+
+clang:
+	@tools/install-deps.sh program tests clang
+	@cmake --preset clang -DVELMORA_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset clang -j $(JOBS)
+	@ctest --preset clang -j $(JOBS)
 
 bench:
 	@tools/install-deps.sh program bench
@@ -56,4 +63,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf build build-sanitize build-bench build-package
+	@rm -rf build build-sanitize build-clang build-bench build-package
