@@ -57,14 +57,14 @@ echo "  no error, no warning"
 
 if [ "${1:-}" = --install ]; then
     export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y "./$deb" >/dev/null
+    apt-get install -y -o DPkg::Lock::Timeout=300 "./$deb" >/dev/null
     dpkg -L velmora | grep -qx /usr/bin/velmora || fail "apt-get install left no /usr/bin/velmora"
     # Still running after a few seconds on an X server: it started and shows its frame.
     status=0
     xvfb-run -a timeout 5 /usr/bin/velmora || status=$?
     [ "$status" -eq 124 ] || fail "the installed velmora did not keep running under Xvfb ($status)"
     files=$(dpkg -L velmora | while read -r path; do [ -f "$path" ] && echo "$path"; done)
-    apt-get remove -y velmora >/dev/null
+    apt-get remove -y -o DPkg::Lock::Timeout=300 velmora >/dev/null
     for path in $files; do
         [ ! -e "$path" ] || fail "apt-get remove left $path"
     done

@@ -132,9 +132,9 @@ constexpr QSize IconOwnSize(32, 32);
 class IconPicture : public QLabel
 {
 public:
-    IconPicture(QWidget *parent, IconFit fit)
+    IconPicture(QWidget *parent, IconFit iconFit)
         : QLabel(parent)
-        , fit(fit)
+        , fit(iconFit)
     {
         setPixmap(programIcon().pixmap(IconOwnSize));
     }
@@ -158,7 +158,7 @@ protected:
     }
 
 private:
-    IconFit fit;
+    const IconFit fit;
 };
 
 } // namespace
