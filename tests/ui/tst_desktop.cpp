@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 // How the program meets the desktop: its icon at every size, the icon pictures in the windows at
 // every device pixel ratio, its desktop identity, and what it says when there is no display.
 class tst_desktop : public QObject
@@ -46,6 +48,25 @@ QSet<QRgb> coloursOf(const QImage &image)
     }
     return colours;
 }
+
+// Sets a variable (a null value unsets it) for as long as it lives, then puts the old one back.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char *variable, const QByteArray &value)
+        : name(variable)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            old = qgetenv(name);
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~EnvironmentVariable() { old ? qputenv(name, *old) : qunsetenv(name); }
+    Q_DISABLE_COPY_MOVE(EnvironmentVariable)
+
+private:
+    const char *name;
+    std::optional<QByteArray> old;
+};
 
 QImage asRgb32(const QImage &image)
 {
@@ -208,19 +229,10 @@ void tst_desktop::missingDisplay()
     QFETCH(QByteArray, platform);
     QFETCH(bool, missing);
 
-    const QByteArray ownPlatform = qgetenv("QT_QPA_PLATFORM");
-    const auto set = [](const char *name, const QByteArray &value) {
-        value.isNull() ? qunsetenv(name) : qputenv(name, value);
-    };
-    const QByteArray ownDisplay = qgetenv("DISPLAY");
-    const QByteArray ownWayland = qgetenv("WAYLAND_DISPLAY");
-    set("DISPLAY", display);
-    set("WAYLAND_DISPLAY", waylandDisplay);
-    set("QT_QPA_PLATFORM", platform);
+    const EnvironmentVariable x11("DISPLAY", display);
+    const EnvironmentVariable wayland("WAYLAND_DISPLAY", waylandDisplay);
+    const EnvironmentVariable qpa("QT_QPA_PLATFORM", platform);
     const QString message = missingDisplayMessage();
-    set("DISPLAY", ownDisplay.isEmpty() ? QByteArray() : ownDisplay);
-    set("WAYLAND_DISPLAY", ownWayland.isEmpty() ? QByteArray() : ownWayland);
-    set("QT_QPA_PLATFORM", ownPlatform);
 
     QCOMPARE(!message.isEmpty(), missing);
     if (missing) {
