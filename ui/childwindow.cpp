@@ -16,6 +16,7 @@ ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border
     setWindowIcon(programIcon());
     setFixedSize(clientArea);
     setFont(msSansSerif(facePoints));
+    useLegibleSelectionColours(this);
 }
 
 QMdiSubWindow *ChildWindow::subWindow() const
@@ -51,6 +52,7 @@ void ChildWindow::showIn(QMdiArea &area)
 
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
     sub->setWindowIcon(programIcon());
+    useLegibleTitleBarColours(sub);
     sub->layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);

@@ -22,6 +22,8 @@ MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, cons
     MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
     box->setText(QString::fromLatin1(text));
     box->setLocked(true);
+    // The narrow margin of a plain edit box: the disclaimer's second line needs all the room.
+    box->document()->setDocumentMargin(1);
     box->setAccessibleName(frame->title());
     box->raise();
     return box;
@@ -32,7 +34,7 @@ MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, cons
 frmAbout::frmAbout(Platform &platform)
     : ChildWindow(QString(), Twips::size(5730, 3555), Border::Fixed)
     , cmdOK(makeButton(this, "cmdOK", QStringLiteral("OK"), Twips::rect(4200, 3000, 1380, 345)))
-    , picIcon(makeIconPicture(this, "picIcon", Twips::rect(120, 240, 540, 540)))
+    , picIcon(makeIconPicture(this, "picIcon", Twips::rect(120, 240, 540, 540), IconFit::OwnSize))
     , Frame1(makeFrame(this, "Frame1", applicationTitle(), Twips::rect(720, 120, 4815, 2055)))
     , txtAbout(aboutText(this, "txtAbout", Twips::rect(960, 480, 4335, 1455), Frame1,
                          InformationTexts::About))
@@ -69,5 +71,7 @@ void frmAbout::cmdHomepage_Click()
                                    "Astrology'"),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("referencesBox"));
+    // Some desktops put icons on a box's buttons; this box shows none at all.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     services.runModal(box);
 }

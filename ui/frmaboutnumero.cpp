@@ -27,6 +27,7 @@ frmAboutNumero::frmAboutNumero()
     // Shown, but neither focused nor selected: a disabled box in green.
     Text1->setText(QString::fromLatin1(InformationTexts::Numerology));
     Text1->setEnabled(false);
+    keepLegibleWhenDisabled(Text1);
     setTextColour(Text1, Colours::Green);
     Text1->setAccessibleName(Frame1->title());
     Text1->raise();
