@@ -48,7 +48,10 @@ private:
     friend class WindowInstance;
 
     void showIn(QMdiArea &area);
+    static void addWindowKeys(QMdiSubWindow &sub);
     QPushButton *buttonForAccessKey(const QKeyEvent &event) const;
+    // The control a widget is part of: itself, or the text box or list it belongs to.
+    QWidget *controlOf(QWidget *widget) const;
 
     const Border border;
     bool loaded = false;
