@@ -4,8 +4,10 @@
 #include "mdiform1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -138,6 +140,17 @@ QWidget *ChildWindow::controlOf(QWidget *widget) const
 
 bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A line edit drops its selection when the menu bar takes the focus from it, so that an
+    // Edit command chosen by keys would find none; it keeps it when a menu pops up, as a mouse
+    // click on the menu bar does. Going to the menu bar is the same short visit.
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason) {
+        if (auto *line = qobject_cast<QLineEdit *>(watched)) {
+            QFocusEvent visit(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(line, &visit);
+            return true;
+        }
+    }
     // A control shows its own tooltip or none, never that of the frame it lies in.
     if (event->type() == QEvent::ToolTip
         && controlOf(static_cast<QWidget *>(watched))->toolTip().isEmpty()) {

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextDocument>
@@ -73,6 +74,20 @@ QWidget *openField(MDIForm1 &frame, const QString &name)
     QTest::keyClicks(frame.entry->txtName, "Ann");
     frame.entry->cmdPredict->click();
     return frame.prediction->findChild<QWidget *>(name);
+}
+
+// Alt opens the menu bar from the focused control, E the Edit menu, and the command's access key
+// chooses it.
+void chooseFromEditMenuByKeys(const MDIForm1 &frame, const QAction *command)
+{
+    auto *editMenu = frame.findChild<QMenu *>(QStringLiteral("mnuEdit"));
+    QVERIFY(editMenu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    QTRY_VERIFY(editMenu->isVisible());
+    const QKeyCombination accessKey = QKeySequence::mnemonic(command->text())[0];
+    QTest::keyClick(editMenu, accessKey.key());
+    QTRY_VERIFY(!editMenu->isVisible());
 }
 
 ChildWindow *windowOf(QWidget *control)
@@ -183,13 +198,18 @@ void tst_module::commands_data()
     QTest::addColumn<QString>("clipboard"); // null: no text on the clipboard
     QTest::addColumn<QString>("textAfter");
     QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<bool>("byKeys"); // through the menu bar by keys, or the command itself
 
+    // Each case twice: the command chosen from the menu, and by Alt+E and its access key.
     const auto row = [](const char *name, const char *command, const char *field,
                         const QString &text, int start, int length, const char *clipboard,
                         const QString &textAfter, const char *clipboardAfter) {
-        QTest::newRow(name) << QString::fromLatin1(command) << QString::fromLatin1(field) << text
-                            << start << length << QString::fromLatin1(clipboard) << textAfter
-                            << QString::fromLatin1(clipboardAfter);
+        for (const bool byKeys : {false, true}) {
+            QTest::addRow("%s%s", name, byKeys ? ", by keys" : "")
+                << QString::fromLatin1(command) << QString::fromLatin1(field) << text << start
+                << length << QString::fromLatin1(clipboard) << textAfter
+                << QString::fromLatin1(clipboardAfter) << byKeys;
+        }
     };
     const QString name = QStringLiteral("Ann Smith");
     const QString message = QStringLiteral("Please enter your full name.");
@@ -239,6 +259,7 @@ void tst_module::commands()
     QFETCH(QString, clipboard);
     QFETCH(QString, textAfter);
     QFETCH(QString, clipboardAfter);
+    QFETCH(bool, byKeys);
     FrameFixture f;
     QWidget *box = openField(*f.frame, field);
     if (!text.isNull())
@@ -248,7 +269,10 @@ void tst_module::commands()
     select(box, start, length);
     putOnClipboard(clipboard);
 
-    editCommand(*f.frame, command)->trigger();
+    if (byKeys)
+        chooseFromEditMenuByKeys(*f.frame, editCommand(*f.frame, command));
+    else
+        editCommand(*f.frame, command)->trigger();
     QCOMPARE(textOf(box), textAfter);
     QCOMPARE(clipboardState(), clipboardState(clipboardAfter));
     QCOMPARE(f.platform.beeps, 0);
