@@ -14,7 +14,6 @@
 namespace {
 
 constexpr QChar ParagraphSeparator(0x2029);
-const QString LineBreak = QStringLiteral("\r\n");
 
 template <class Control> Control *placed(Control *control, const char *name, QRect place)
 {
@@ -23,10 +22,58 @@ template <class Control> Control *placed(Control *control, const char *name, QRe
     return control;
 }
 
-// The document turns every CR LF, lone CR and lone LF into a paragraph break.
-QString fromDocument(QString text)
+// The document turns every line break into a paragraph break. Each paragraph keeps, as its user
+// state, the index here of the break that opened it, so that the text comes out with the breaks
+// it went in with. A paragraph the user opens with Enter has no state: the program's own CR LF.
+const QString LineBreaks[] = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
+                              QString(ParagraphSeparator)};
+
+int lineBreakAt(const QString &text, qsizetype at)
 {
-    return text.replace(ParagraphSeparator, LineBreak);
+    if (text[at] == u'\r')
+        return at + 1 < text.size() && text[at + 1] == u'\n' ? 0 : 2;
+    if (text[at] == u'\n')
+        return 1;
+    return text[at] == ParagraphSeparator ? 3 : -1;
+}
+
+const QString &lineBreakOpening(const QTextBlock &paragraph)
+{
+    const int state = paragraph.userState();
+    return state > 0 && state < int(std::size(LineBreaks)) ? LineBreaks[state] : LineBreaks[0];
+}
+
+// Inserts at the cursor, each line break as a paragraph break that remembers it.
+void insertWithLineBreaks(QTextCursor &cursor, const QString &text)
+{
+    qsizetype line = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const int lineBreak = lineBreakAt(text, at);
+        if (lineBreak < 0)
+            continue;
+        cursor.insertText(text.mid(line, at - line));
+        cursor.insertBlock();
+        cursor.block().setUserState(lineBreak);
+        at += LineBreaks[lineBreak].size() - 1;
+        line = at + 1;
+    }
+    cursor.insertText(text.mid(line));
+}
+
+// The document's text from a paragraph on, each paragraph break back to the line break it was.
+QString withLineBreaks(const QString &documentText, QTextBlock paragraph)
+{
+    QString text;
+    text.reserve(documentText.size());
+    for (const QChar character : documentText) {
+        if (character == ParagraphSeparator) {
+            paragraph = paragraph.next();
+            text += lineBreakOpening(paragraph);
+        } else {
+            text += character;
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -44,23 +91,34 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent, ScrollBar scrollBar)
 
 QString MultiLineTextBox::text() const
 {
-    return fromDocument(document()->toRawText());
+    return withLineBreaks(document()->toRawText(), document()->firstBlock());
 }
 
 void MultiLineTextBox::setText(const QString &text)
 {
-    setPlainText(text);
+    // The program's text, not an edit the user could undo.
+    setPlainText(QString());
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    insertWithLineBreaks(cursor, text);
+    document()->setUndoRedoEnabled(undo);
+    moveCursor(QTextCursor::Start);
 }
 
 QString MultiLineTextBox::selectedText() const
 {
-    return fromDocument(textCursor().selectedText());
+    const QTextCursor cursor = textCursor();
+    return withLineBreaks(cursor.selectedText(), document()->findBlock(cursor.selectionStart()));
 }
 
 void MultiLineTextBox::insert(const QString &text)
 {
     QTextCursor cursor = textCursor();
-    cursor.insertText(text);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    insertWithLineBreaks(cursor, text);
+    cursor.endEditBlock();
     setTextCursor(cursor);
 }
 

@@ -318,24 +318,35 @@ void tst_module::copyKeepsLineBreaks()
 void tst_module::pastedLineBreaksCopyBackUnchanged_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::newRow("suggestion") << QStringLiteral("txtError");
-    QTest::newRow("predictions box") << QStringLiteral("txtDOBPrediction");
-    QTest::newRow("description") << QStringLiteral("txtAbout");
+    QTest::addColumn<QString>("pasted");
+    const QList<std::pair<const char *, QString>> texts = {
+        {"CR LF", QStringLiteral("Line one \r\nline two\r\n\r\nafter an empty line \r\n")},
+        {"LF", QStringLiteral("ab\ncd")},
+        {"CR", QStringLiteral("ab\rcd")},
+        {"LF CR", QStringLiteral("ab\n\rcd")},
+        {"mixed", QStringLiteral("\none\r\ntwo\rthree\n\nfour\r\r\n")},
+        {"paragraph separator", QStringLiteral("ab") + QChar(0x2029) + QStringLiteral("cd")},
+        {"line separator", QStringLiteral("ab") + QChar(0x2028) + QStringLiteral("cd\r")},
+    };
+    for (const char *field : {"txtError", "txtDOBPrediction", "txtAbout"}) {
+        for (const auto &[name, text] : texts)
+            QTest::addRow("%s, %s", field, name) << QString::fromLatin1(field) << text;
+    }
 }
 
 void tst_module::pastedLineBreaksCopyBackUnchanged()
 {
     QFETCH(QString, field);
+    QFETCH(QString, pasted);
     FrameFixture f;
     auto *box = qobject_cast<MultiLineTextBox *>(openField(*f.frame, field));
     QVERIFY(box);
     const QString before = box->text();
     focusOn(*f.frame, box);
     select(box, 0, 0);
-    const QString pasted = QStringLiteral("Line one \r\nline two\r\n\r\nafter an empty line \r\n");
     putOnClipboard(pasted);
 
-    f.frame->mnuPaste->trigger();
+    f.frame->findChild<QAction *>("mnuPaste")->trigger();
     QCOMPARE(box->text(), pasted + before);
 
     // Select what was pasted, from the caret after it back to the start, and copy it back.
@@ -343,8 +354,14 @@ void tst_module::pastedLineBreaksCopyBackUnchanged()
     cursor.setPosition(0, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     putOnClipboard(QStringLiteral("something else"));
-    f.frame->mnuCopy->trigger();
+    f.frame->findChild<QAction *>("mnuCopy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+
+    // And cut it: the box is as it was, and the clipboard holds it still.
+    putOnClipboard(QStringLiteral("something else"));
+    f.frame->findChild<QAction *>("mnuCut")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    QCOMPARE(box->text(), before);
 }
 
 void tst_module::onlyTheActiveWindowIsTouched_data()
