@@ -1,7 +1,6 @@
 #include "childwindow.h"
 
 #include "appearance.h"
-#include "mdiform1.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,9 +26,8 @@ QAction *windowKey(QMdiSubWindow &sub, QKeyCombination key)
 
 } // namespace
 
-ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientArea, Border border)
-    : frame(frame)
-    , border(border)
+ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border)
+    : borderKind(border)
 {
     setWindowTitle(caption);
     setWindowIcon(programIcon());
@@ -41,6 +39,12 @@ ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientAr
 QMdiSubWindow *ChildWindow::subWindow() const
 {
     return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void ChildWindow::unload()
+{
+    if (loaded)
+        subWindow()->close();
 }
 
 void ChildWindow::setFocusOrder(std::initializer_list<QWidget *> controls)
@@ -60,7 +64,7 @@ void ChildWindow::showIn(QMdiArea &area)
 {
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (border == Border::FixedWithMinimise)
+    if (borderKind == Border::FixedWithMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
 
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
@@ -191,8 +195,8 @@ bool ChildWindow::focusNextPrevChild(bool next)
 }
 
 WindowInstance::WindowInstance(QMdiArea &area, Factory create)
-    : area(area)
-    , create(std::move(create))
+    : workspace(area)
+    , createWindow(std::move(create))
 { }
 
 bool WindowInstance::isLoaded() const
@@ -203,10 +207,10 @@ bool WindowInstance::isLoaded() const
 ChildWindow &WindowInstance::touch()
 {
     if (!isLoaded()) {
-        window = create();
+        window = createWindow();
         window->loaded = true;
         window->Load();
-        window->showIn(area);
+        window->showIn(workspace);
     }
     return *window;
 }
@@ -219,11 +223,11 @@ void WindowInstance::show()
         sub->showNormal();
     else
         sub->show();
-    area.setActiveSubWindow(sub);
+    workspace.setActiveSubWindow(sub);
 }
 
 void WindowInstance::unload()
 {
-    if (isLoaded())
-        window->subWindow()->close();
+    if (window)
+        window->unload();
 }
