@@ -1,4 +1,5 @@
 #include "appearance.h"
+#include "commandline.h"
 #include "mdiform1.h"
 #include "platform.h"
 
@@ -6,7 +7,8 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    NoCommandLine commandLine(argc, argv);
+    QApplication app(commandLine.argc(), commandLine.argv());
     setUpApplication();
 
     DesktopPlatform platform;
