@@ -41,6 +41,8 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place);
 QListWidget *makeList(QWidget *parent, const char *name, QRect place);
 QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place);
+// A single-line box the user can select in but not edit, read-only from the start.
+QLineEdit *makeLockedTextBox(QWidget *parent, const char *name, QRect place);
 MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect place,
                                        MultiLineTextBox::ScrollBar scrollBar);
 
@@ -49,3 +51,8 @@ QLabel *makeHomePageLabel(QWidget *parent, const char *name, QRect place);
 
 // The program icon as a picture, stretched over the box and framed with a single line.
 QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place);
+
+// Draws a control that lies over a frame, without being inside it, in front of the frame. It
+// keeps its place among the window's controls, the order a screen reader reads them in, where
+// raise() would move it to the end.
+void drawInFrontOf(QWidget *control, QWidget *frame);

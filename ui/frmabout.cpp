@@ -16,14 +16,14 @@ namespace {
 constexpr auto Vertical = MultiLineTextBox::ScrollBar::Vertical;
 
 // A read-only text lying over its frame, spoken by the frame's caption.
-MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, const QGroupBox *frame,
+MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, QGroupBox *frame,
                             const char *text)
 {
     MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
     box->setText(QString::fromLatin1(text));
     box->setLocked(true);
     box->setAccessibleName(frame->title());
-    box->raise();
+    drawInFrontOf(box, frame);
     return box;
 }
 
