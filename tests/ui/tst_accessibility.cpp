@@ -31,43 +31,6 @@ private slots:
 
 namespace {
 
-template <class Window> Window *openOf(const MDIForm1 &frame)
-{
-    for (Window *window : frame.findChildren<Window *>()) {
-        if (window->isLoaded())
-            return window;
-    }
-    return nullptr;
-}
-
-// Opens a window the way the user gets to it, and gives it.
-ChildWindow *openWindow(MDIForm1 &frame, const QString &window)
-{
-    if (window == u"About") {
-        menuCommand(frame, "mnuAbout")->trigger();
-        return openOf<frmAbout>(frame);
-    }
-    if (window == u"AboutNumero") {
-        menuCommand(frame, "mnuAboutNumero")->trigger();
-        return openOf<frmAboutNumero>(frame);
-    }
-    if (window == u"CommentsBugs") {
-        menuCommand(frame, "mnuCommentsBugs")->trigger();
-        return openOf<frmCommentsBugs>(frame);
-    }
-    menuCommand(frame, "mnuNew")->trigger();
-    frmEntry *entry = openOf<frmEntry>(frame);
-    if (window == u"Entry")
-        return entry;
-    if (window == u"Prediction") {
-        QTest::keyClicks(entry->txtName, "Ann");
-        entry->cmdPredict->click();
-        return openOf<frmPrediction>(frame);
-    }
-    entry->cmdPredict->click(); // no name: the suggestion window
-    return openOf<frmError>(frame);
-}
-
 QAccessibleInterface *accessibleOf(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -141,7 +104,7 @@ void tst_accessibility::namesAndLabels()
     QFETCH(QString, name);
     QFETCH(QString, labelledBy);
     FrameFixture f;
-    ChildWindow *child = openWindow(*f.frame, window);
+    ChildWindow *child = openWindowAsUser(*f.frame, window);
     QVERIFY(child);
     auto *widget = child->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -158,7 +121,7 @@ void tst_accessibility::namesAndLabels()
 void tst_accessibility::labelsNameTheirControls()
 {
     FrameFixture f;
-    auto *entry = qobject_cast<frmEntry *>(openWindow(*f.frame, "Entry"));
+    auto *entry = qobject_cast<frmEntry *>(openWindowAsUser(*f.frame, "Entry"));
     QVERIFY(entry);
     const std::pair<QWidget *, QWidget *> named[] = {
         {entry->lblName, entry->txtName},
@@ -210,7 +173,7 @@ void tst_accessibility::readingOrder()
     QFETCH(QStringList, order);
     QFETCH(QStringList, inFront);
     FrameFixture f;
-    ChildWindow *child = openWindow(*f.frame, window);
+    ChildWindow *child = openWindowAsUser(*f.frame, window);
     QVERIFY(child);
 
     QAccessibleInterface *accessible = accessibleOf(child);
@@ -252,7 +215,7 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
     QFETCH(QString, control);
     QFETCH(bool, editable);
     FrameFixture f;
-    ChildWindow *child = openWindow(*f.frame, window);
+    ChildWindow *child = openWindowAsUser(*f.frame, window);
     QVERIFY(child);
     auto *widget = child->findChild<QWidget *>(control);
     QVERIFY(widget);

@@ -38,59 +38,6 @@ private slots:
 
 namespace {
 
-QAction *command(const MDIForm1 &frame, const char *name)
-{
-    auto *action = frame.findChild<QAction *>(QString::fromLatin1(name));
-    if (!action)
-        qWarning("no menu command %s", name);
-    return action;
-}
-
-template <class Window> Window *openOf(const MDIForm1 &frame)
-{
-    for (Window *window : frame.findChildren<Window *>()) {
-        if (window->isLoaded())
-            return window;
-    }
-    return nullptr;
-}
-
-// Opens a window the way the user gets to it, and gives it.
-ChildWindow *openWindow(MDIForm1 &frame, const QString &window)
-{
-    if (window == u"About") {
-        command(frame, "mnuAbout")->trigger();
-        return openOf<frmAbout>(frame);
-    }
-    if (window == u"AboutNumero") {
-        command(frame, "mnuAboutNumero")->trigger();
-        return openOf<frmAboutNumero>(frame);
-    }
-    if (window == u"CommentsBugs") {
-        command(frame, "mnuCommentsBugs")->trigger();
-        return openOf<frmCommentsBugs>(frame);
-    }
-    command(frame, "mnuNew")->trigger();
-    frmEntry *entry = openOf<frmEntry>(frame);
-    if (window == u"Entry")
-        return entry;
-    if (window == u"Prediction") {
-        QTest::keyClicks(entry->txtName, "Ann");
-        entry->cmdPredict->click();
-        return openOf<frmPrediction>(frame);
-    }
-    entry->cmdPredict->click(); // no name: the suggestion window
-    return openOf<frmError>(frame);
-}
-
-// Where the window's menu item opens it again, if it has one.
-const char *helpCommandOf(const QString &window)
-{
-    if (window == u"CommentsBugs")
-        return "mnuCommentsBugs";
-    return nullptr;
-}
-
 // A key pressed where the focus is, or on the frame when no control has it.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -111,7 +58,7 @@ void chooseFromSystemMenu(MDIForm1 &frame, QMdiSubWindow *sub, Qt::Key item)
 }
 
 // Brings a minimised window back in one of the ways the user has.
-void restore(MDIForm1 &frame, QMdiSubWindow *sub, const QString &how, const QString &window)
+void restore(MDIForm1 &frame, QMdiSubWindow *sub, const QString &how)
 {
     if (how == u"restore button") {
         sub->showNormal(); // what the bar's restore button does
@@ -126,7 +73,7 @@ void restore(MDIForm1 &frame, QMdiSubWindow *sub, const QString &how, const QStr
         QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
         QTest::mouseRelease(sub, Qt::LeftButton, {}, title);
     } else if (how == u"Help command") {
-        command(frame, helpCommandOf(window))->trigger();
+        menuCommand(frame, "mnuCommentsBugs")->trigger(); // the only window with both
     } else {
         chooseFromSystemMenu(frame, sub, Qt::Key_R); // &Restore
     }
@@ -172,7 +119,7 @@ void tst_childwindow::minimisedWindowRestoresAtItsFixedSize()
     QFETCH(QString, how);
     FrameFixture f;
     const bool newWasEnabled = window == u"CommentsBugs";
-    ChildWindow *child = openWindow(*f.frame, window);
+    ChildWindow *child = openWindowAsUser(*f.frame, window);
     QVERIFY(child);
     QMdiSubWindow *sub = child->subWindow();
     const QSize size = sub->size();
@@ -181,13 +128,13 @@ void tst_childwindow::minimisedWindowRestoresAtItsFixedSize()
     flushEvents();
     QVERIFY(sub->isMinimized());
     QVERIFY(child->isLoaded());
-    QCOMPARE(command(*f.frame, "mnuNew")->isEnabled(), newWasEnabled);
+    QCOMPARE(menuCommand(*f.frame, "mnuNew")->isEnabled(), newWasEnabled);
     // A bar with its caption and buttons, not a sliver.
     const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
     QVERIFY2(sub->height() >= titleBar && sub->width() >= 100,
              qPrintable(QStringLiteral("%1 x %2").arg(sub->width()).arg(sub->height())));
 
-    restore(*f.frame, sub, how, window);
+    restore(*f.frame, sub, how);
     flushEvents();
     QVERIFY(!sub->isMinimized());
     QCOMPARE(child->size(), clientArea);
@@ -195,7 +142,7 @@ void tst_childwindow::minimisedWindowRestoresAtItsFixedSize()
     QCOMPARE(sizeGivesWay(sub), QString());
     QCOMPARE(f.frame->activeChildWindow(), child);
     QCOMPARE(f.openWindowCount(), 1);
-    QCOMPARE(command(*f.frame, "mnuNew")->isEnabled(), newWasEnabled);
+    QCOMPARE(menuCommand(*f.frame, "mnuNew")->isEnabled(), newWasEnabled);
 }
 
 void tst_childwindow::enterPressesTheFocusedButton_data()
@@ -241,7 +188,7 @@ void tst_childwindow::enterPressesTheFocusedButton()
     QFETCH(QString, open);
     QFETCH(int, messageBoxes);
     FrameFixture f;
-    const QPointer<ChildWindow> child = openWindow(*f.frame, window);
+    const QPointer<ChildWindow> child = openWindowAsUser(*f.frame, window);
     QVERIFY(child);
     if (auto *entry = qobject_cast<frmEntry *>(child.data()))
         QTest::keyClicks(entry->txtName, "Ann");
@@ -288,8 +235,8 @@ void tst_childwindow::closeKeysCloseTheActiveWindow()
     QFETCH(int, modifiers);
     QFETCH(int, key);
     FrameFixture f;
-    ChildWindow *other = openWindow(*f.frame, "AboutNumero");
-    const QPointer<ChildWindow> child = openWindow(*f.frame, window);
+    ChildWindow *other = openWindowAsUser(*f.frame, "AboutNumero");
+    const QPointer<ChildWindow> child = openWindowAsUser(*f.frame, window);
     QVERIFY(child);
     QCOMPARE(f.frame->activeChildWindow(), child);
 
@@ -299,13 +246,13 @@ void tst_childwindow::closeKeysCloseTheActiveWindow()
     QVERIFY(other->isLoaded());
     QCOMPARE(f.openWindowCount(), 1);
     // Closed through its Unload handler: the reading windows give New back.
-    QVERIFY(command(*f.frame, "mnuNew")->isEnabled());
+    QVERIFY(menuCommand(*f.frame, "mnuNew")->isEnabled());
 }
 
 void tst_childwindow::systemMenuOpensByKeys()
 {
     FrameFixture f;
-    ChildWindow *child = openWindow(*f.frame, "Prediction");
+    ChildWindow *child = openWindowAsUser(*f.frame, "Prediction");
     QMdiSubWindow *sub = child->subWindow();
 
     chooseFromSystemMenu(*f.frame, sub, Qt::Key_N); // Mi&nimize
@@ -357,7 +304,7 @@ void tst_childwindow::tooltipsOnlyWhereGiven()
     QFETCH(QString, control);
     QFETCH(QString, tooltip);
     FrameFixture f;
-    ChildWindow *child = openWindow(*f.frame, window);
+    ChildWindow *child = openWindowAsUser(*f.frame, window);
     QVERIFY(child);
     auto *target = child->findChild<QWidget *>(control);
     QVERIFY(target);
