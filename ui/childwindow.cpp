@@ -137,7 +137,8 @@ QPushButton *ChildWindow::buttonForAccessKey(const QKeyEvent &event) const
 QWidget *ChildWindow::controlOf(QWidget *widget) const
 {
     // Frames only group: what lies in one is a control of its own, as is what lies in the window.
-    while (widget->parentWidget() != this && !qobject_cast<QGroupBox *>(widget->parentWidget()))
+    while (widget->parentWidget() && widget->parentWidget() != this
+           && !qobject_cast<QGroupBox *>(widget->parentWidget()))
         widget = widget->parentWidget();
     return widget;
 }

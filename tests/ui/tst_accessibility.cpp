@@ -52,21 +52,28 @@ void tst_accessibility::namesAndLabels_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    // The label or frame that labels it: "=" for one that says its name, "^" for the frame
-    // "Miscellaneous" around a frame, empty for none.
-    QTest::addColumn<QString>("labelledBy");
+    QTest::addColumn<QString>("labelledBy"); // what labels it; null: not asked
 
+    // The last column names what labels the control: "=" a label or frame that says its name,
+    // "^" the frame "Miscellaneous" around a frame, "" nothing. It is not asked of the two lists:
+    // they lie outside the frame that holds their labels, and Qt looks for a label only among a
+    // control's neighbours, so only the labels tell which list they name.
     const auto row
         = [](const char *window, const char *control, const char *name, const char *labelledBy) {
+              QString label = QString::fromLatin1(labelledBy);
+              if (label == u"=")
+                  label = QString::fromLatin1(name);
+              else if (label == u"^")
+                  label = QStringLiteral("Miscellaneous");
               QTest::addRow("%s, %s", window, control)
                   << QString::fromLatin1(window) << QString::fromLatin1(control)
-                  << QString::fromLatin1(name) << QString::fromLatin1(labelledBy);
+                  << QString::fromLatin1(name) << label;
           };
     // clang-format off
     row("Entry",        "txtName",                  "Name",                                    "=");
     row("Entry",        "frmDateOfBirth",           "Date Of Birth Information",               "");
-    row("Entry",        "lstMonth",                 "Month",                                   "");
-    row("Entry",        "lstDate",                  "Date",                                    "");
+    row("Entry",        "lstMonth",                 "Month",                                   nullptr);
+    row("Entry",        "lstDate",                  "Date",                                    nullptr);
     row("Prediction",   "frmNamePrediction",        "Predictions Based On Your Name",          "");
     row("Prediction",   "txtNamePrediction",        "Predictions Based On Your Name",          "=");
     row("Prediction",   "frmLuckyInfo",             "Miscellaneous",                           "");
@@ -112,10 +119,8 @@ void tst_accessibility::namesAndLabels()
     QVERIFY(accessible);
 
     QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(relatedNames(accessible, QAccessible::Label).join(u','),
-             labelledBy == u"="       ? name
-                 : labelledBy == u"^" ? QStringLiteral("Miscellaneous")
-                                      : labelledBy);
+    if (!labelledBy.isNull())
+        QCOMPARE(relatedNames(accessible, QAccessible::Label).join(u','), labelledBy);
 }
 
 void tst_accessibility::labelsNameTheirControls()
