@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolTip>
 
 // What every child window does alike, by mouse and by keys: minimising and restoring, Enter on
@@ -57,17 +58,38 @@ void chooseFromSystemMenu(MDIForm1 &frame, QMdiSubWindow *sub, Qt::Key item)
     QVERIFY(QTest::qWaitForWindowActive(&frame));
 }
 
+// Where a point of the sub-window is seen hovered, as the mouse shows it before a click: its
+// title bar acts only on what it has seen the mouse over.
+void hover(QMdiSubWindow *sub, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, sub->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(sub, &move);
+}
+
+// The place of a button on the sub-window's title bar, as its style lays it out.
+QPoint titleBarButton(QMdiSubWindow *sub, QStyle::SubControl button)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    bar.subControls = QStyle::SC_All;
+    bar.rect = QRect(0, 0, sub->width(),
+                     sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, button, sub).center();
+}
+
 // Brings a minimised window back in one of the ways the user has.
 void restore(MDIForm1 &frame, QMdiSubWindow *sub, const QString &how)
 {
     if (how == u"restore button") {
-        sub->showNormal(); // what the bar's restore button does
+        const QPoint button = titleBarButton(sub, QStyle::SC_TitleBarNormalButton);
+        hover(sub, button);
+        QTest::mouseClick(sub, Qt::LeftButton, {}, button);
     } else if (how == u"double-click") {
-        // The bar acts on a double-click only where the mouse has been seen hovering.
-        const QPoint title(sub->width() / 2, sub->height() / 2);
-        QMouseEvent hover(QEvent::MouseMove, title, sub->mapToGlobal(title), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(sub, &hover);
+        const QPoint title(sub->width() / 3, sub->height() / 2);
+        hover(sub, title);
         QTest::mousePress(sub, Qt::LeftButton, {}, title);
         QTest::mouseRelease(sub, Qt::LeftButton, {}, title);
         QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
