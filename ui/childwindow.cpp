@@ -34,6 +34,7 @@ ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border
     setFixedSize(clientArea);
     // The windows' own default face; controls that are drawn otherwise say so.
     setFont(msSansSerif(8));
+    useLegibleSelectionColours(this);
 }
 
 QMdiSubWindow *ChildWindow::subWindow() const
@@ -69,6 +70,7 @@ void ChildWindow::showIn(QMdiArea &area)
 
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
     sub->setWindowIcon(programIcon());
+    useLegibleTitleBarColours(sub);
     // Fixed at its full size: a size constraint on the layout would shrink the minimised bar to
     // its margins, with no caption and no way back.
     sub->setFixedSize(sub->sizeHint());

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "appearance.h"
+#include "framecaption.h"
 #include "informationtexts.h"
 #include "pentagram.h"
 
@@ -241,6 +242,7 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
     // Named by its own caption: Qt would name a frame inside a frame after the outer one.
     auto *frame = placed(new QGroupBox(caption, parent), name, place);
     frame->setAccessibleName(caption);
+    drawCaptionOnLine(frame);
     return frame;
 }
 

@@ -29,6 +29,7 @@ frmAboutNumero::frmAboutNumero()
     Text1->setText(QString::fromLatin1(InformationTexts::Numerology));
     Text1->setLocked(true);
     Text1->setEnabled(false);
+    keepLegibleWhenDisabled(Text1);
     setTextColour(Text1, Colours::Green);
     Text1->setAccessibleName(Frame1->title());
     drawInFrontOf(Text1, Frame1);

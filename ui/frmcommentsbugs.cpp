@@ -33,10 +33,12 @@ frmCommentsBugs::frmCommentsBugs()
     txtComments->setText(QString::fromLatin1(InformationTexts::Comments));
     txtComments->setAlignment(Qt::AlignCenter);
     txtComments->setEnabled(false);
+    keepLegibleWhenDisabled(txtComments);
     txtComments->setAccessibleName(frmComments->title());
     txtBugs->setText(QString::fromLatin1(InformationTexts::Bugs));
     txtBugs->setLocked(true);
     txtBugs->setEnabled(false);
+    keepLegibleWhenDisabled(txtBugs);
     txtBugs->setAccessibleName(frmBugs->title());
 
     setFocusOrder({cmdOK});

@@ -11,6 +11,7 @@
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
@@ -39,8 +40,13 @@ bool TestPlatform::setClipboardText(const QString &text)
 
 void TestPlatform::runModal(QMessageBox &box)
 {
+    const QList<QAbstractButton *> buttons = box.buttons();
+    const bool buttonIcons = std::ranges::any_of(
+        buttons, [](const QAbstractButton *button) { return !button->icon().isNull(); });
     messageBoxes.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                         static_cast<int>(box.buttons().size())});
+                         static_cast<int>(buttons.size()), buttonIcons});
+    if (whileMessageBoxShown)
+        whileMessageBoxShown(box);
 }
 
 FrameFixture::FrameFixture()
@@ -253,11 +259,22 @@ QRgb textColourIn(const QImage &picture)
         colours, {}, [background](QRgb c) { return colourDistance(c, background); });
 }
 
+// The widget's own drawing: a frame's caption without the texts of the controls inside it. A
+// text box draws its text in its viewport, a child of its own.
+QImage ownPicture(QWidget *widget)
+{
+    if (qobject_cast<QAbstractScrollArea *>(widget))
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage picture(widget->size(), QImage::Format_RGB32);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return picture;
+}
+
 } // namespace
 
 QString drawnColourMismatch(QWidget *widget, const QColor &colour)
 {
-    const QRgb drawn = textColourIn(widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QRgb drawn = textColourIn(ownPicture(widget));
     if (colourDistance(drawn, colour.rgb()) <= 12)
         return {};
     return widget->objectName() + QStringLiteral(" is drawn in ") + QColor(drawn).name()

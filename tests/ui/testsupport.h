@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -32,6 +33,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         int buttonCount;
+        bool buttonIcons; // any of its buttons shows an icon
     };
 
     void endProgram() override { ++endProgramCalls; }
@@ -44,6 +46,8 @@ public:
     int beeps = 0;
     bool clipboardBroken = false;
     QList<MessageBoxSeen> messageBoxes;
+    // Runs while a message box would be on the screen, to look at it.
+    std::function<void(QMessageBox &)> whileMessageBoxShown;
 };
 
 // A fresh frame on a watched platform, shown and active, as after the program's start.

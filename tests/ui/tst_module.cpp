@@ -290,7 +290,7 @@ void tst_module::copyKeepsLineBreaks_data()
                                                              "which you enter, \r\n");
     QTest::newRow("across two breaks") << QStringLiteral("enter,")
                                        << QStringLiteral("enter, \r\nit can predict your lucky "
-                                                         "numbers, your lucky colours \r\nand");
+                                                         "numbers, your lucky colours, \r\nyour");
     QTest::newRow("everything") << QString() << About;
 }
 
