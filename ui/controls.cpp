@@ -149,7 +149,10 @@ public:
         // Laid out as the box draws a text that fits it: one line, aligned, vertically centred.
         const QFontMetrics metrics(box()->font());
         const QString text = box()->text();
-        const QRect area = box()->contentsRect().adjusted(3, 0, -3, 0);
+        // Inside the frame's line and the line edit's own margin of 2 pixels.
+        const int inset
+            = box()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box()) + 2;
+        const QRect area = box()->contentsRect().adjusted(inset, 0, -inset, 0);
         const int width = metrics.horizontalAdvance(text);
         const Qt::Alignment alignment = QStyle::visualAlignment(
             box()->layoutDirection(), box()->alignment() & Qt::AlignHorizontal_Mask);

@@ -236,6 +236,14 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
     if (auto *line = qobject_cast<QLineEdit *>(widget)) {
         QCOMPARE(accessible->text(QAccessible::Value), line->text());
         QCOMPARE(textInterface->text(0, textInterface->characterCount()), line->text());
+        // Where each character is said to be drawn is where the box, once drawn (it places a
+        // centred text as it paints), finds it again.
+        line->grab();
+        for (int offset = 0; offset < textInterface->characterCount(); ++offset) {
+            const QRect character = textInterface->characterRect(offset);
+            const QPoint early(character.left() + character.width() / 4, character.center().y());
+            QCOMPARE(textInterface->offsetAtPoint(early), offset);
+        }
     }
 }
 
