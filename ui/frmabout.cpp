@@ -16,7 +16,7 @@ namespace {
 constexpr auto Vertical = MultiLineTextBox::ScrollBar::Vertical;
 
 // A read-only text lying over its frame, spoken by the frame's caption.
-MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, const QGroupBox *frame,
+MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, QGroupBox *frame,
                             const char *text)
 {
     MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
@@ -25,7 +25,7 @@ MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, cons
     // The narrow margin of a plain edit box: the disclaimer's second line needs all the room.
     box->document()->setDocumentMargin(1);
     box->setAccessibleName(frame->title());
-    box->raise();
+    drawInFrontOf(box, frame);
     return box;
 }
 

@@ -2,7 +2,12 @@
 
 #include "childwindow.h"
 #include "controls.h"
+#include "frmabout.h"
+#include "frmaboutnumero.h"
+#include "frmcommentsbugs.h"
 #include "frmentry.h"
+#include "frmerror.h"
+#include "frmprediction.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -76,6 +81,46 @@ QAction *menuCommand(const MDIForm1 &frame, const char *name)
     if (!command)
         qFatal("the frame has no menu command %s", name);
     return command;
+}
+
+namespace {
+
+template <class Window> Window *loadedWindow(const MDIForm1 &frame)
+{
+    for (Window *window : frame.findChildren<Window *>()) {
+        if (window->isLoaded())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window)
+{
+    if (window == u"About") {
+        menuCommand(frame, "mnuAbout")->trigger();
+        return loadedWindow<frmAbout>(frame);
+    }
+    if (window == u"AboutNumero") {
+        menuCommand(frame, "mnuAboutNumero")->trigger();
+        return loadedWindow<frmAboutNumero>(frame);
+    }
+    if (window == u"CommentsBugs") {
+        menuCommand(frame, "mnuCommentsBugs")->trigger();
+        return loadedWindow<frmCommentsBugs>(frame);
+    }
+    menuCommand(frame, "mnuNew")->trigger();
+    frmEntry *entry = loadedWindow<frmEntry>(frame);
+    if (window == u"Entry")
+        return entry;
+    if (window == u"Prediction") {
+        QTest::keyClicks(entry->txtName, "Ann");
+        entry->cmdPredict->click();
+        return loadedWindow<frmPrediction>(frame);
+    }
+    entry->cmdPredict->click();
+    return loadedWindow<frmError>(frame);
 }
 
 void flushEvents()

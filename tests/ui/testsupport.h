@@ -66,6 +66,11 @@ struct FrameFixture
 // A command of the frame's menus, by its object name ("mnuNew").
 QAction *menuCommand(const MDIForm1 &frame, const char *name);
 
+// Opens a child window the way the user gets to it, and gives it: "Entry" by New, "Prediction"
+// by a Predict for the name Ann, "Suggestion" by a Predict for no name, and the Help windows
+// "About", "AboutNumero" and "CommentsBugs" by their commands.
+ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window);
+
 // Lets deferred deletions and queued events run.
 void flushEvents();
 
