@@ -1,5 +1,6 @@
-// Velmora as app/main.cpp starts it, timed from inside (uiprobe.h). It reaches the controls it
-// needs by their object names only.
+// Velmora's frame, set up as app/main.cpp sets it up, timed from inside (uiprobe.h). It keeps its
+// command line, which the program itself ignores, for --probe. It reaches the controls it needs
+// by their object names only.
 
 #include "appearance.h"
 #include "mdiform1.h"
