@@ -67,6 +67,11 @@ void ChildWindow::showIn(QMdiArea &area)
     if (borderKind == Border::FixedWithMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
 
+    // The sub-window measures and elides its caption again on each step of its set-up (about
+    // thirty times, the caption's width being the same each time); it takes the caption from
+    // the window once its size is settled, before it is shown.
+    const QString caption = windowTitle();
+    setWindowTitle(QString());
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
     sub->setWindowIcon(programIcon());
     useLegibleTitleBarColours(sub);
@@ -74,6 +79,7 @@ void ChildWindow::showIn(QMdiArea &area)
     // its margins, with no caption and no way back.
     sub->setFixedSize(sub->sizeHint());
     addWindowKeys(*sub);
+    setWindowTitle(caption);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
 
