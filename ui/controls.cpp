@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -62,6 +63,19 @@ void MultiLineTextBox::insert(const QString &text)
     QTextCursor cursor = textCursor();
     cursor.insertText(text);
     setTextCursor(cursor);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
+{
+    // Only the plain text goes in: the box shows nothing else. Qt 6.4's own insertion also
+    // reads the first of the offered formats without checking that there is one, and so dies
+    // on data that offers none, as a clipboard that no program owns does.
+    if (!source || !(textInteractionFlags() & Qt::TextEditable) || !source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(source->text());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void MultiLineTextBox::setLocked(bool locked)

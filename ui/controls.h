@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QPushButton;
 
 // A multi-line text box: it wraps at word boundaries, never scrolls sideways, and Tab moves on
@@ -32,6 +33,10 @@ public:
     // Locked: the user can select, scroll and move the caret, but not change the text; the
     // program still can.
     void setLocked(bool locked);
+
+protected:
+    // Every paste, drop and middle-button paste comes here.
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 // Controls placed by twips within their container, named as the program names them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,10 @@ public:
     virtual void runModal(QMessageBox &box) = 0;
     virtual void beep() = 0;
 };
+
+// The plain text of the desktop's clipboard or selection: empty when it holds none, nothing when
+// its owner does not answer.
+std::optional<QString> clipboardPlainText(QClipboard::Mode mode);
 
 // The real desktop.
 class DesktopPlatform : public Platform

@@ -1,0 +1,198 @@
+#include "controls.h"
+#include "frmentry.h"
+#include "frmerror.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QPushButton>
+#include <QThread>
+
+// Clipboard data that reaches a text box other than through the Edit menu, and what the desktop
+// clipboard gives the Edit menu when its owner answers slowly or not at all.
+class tst_clipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { verifyNoTopLevelWindowLeft(); }
+    void multiLineBoxTakesOnlyPlainText_data();
+    void multiLineBoxTakesOnlyPlainText();
+    void editPasteTellsUnreadableFromEmpty_data();
+    void editPasteTellsUnreadableFromEmpty();
+};
+
+namespace {
+
+const QString Message = QStringLiteral("Please enter your full name.");
+
+// Clipboard or drag data as another program may offer it.
+QMimeData *offered(const QString &kind)
+{
+    auto *data = new QMimeData;
+    if (kind == u"markdown first") {
+        data->setData(QStringLiteral("text/markdown"), "**Ann**");
+        data->setText(QStringLiteral("**Ann**"));
+    } else if (kind == u"html and text") {
+        data->setHtml(QStringLiteral("<b>Ann</b>"));
+        data->setText(QStringLiteral("Ann plain"));
+    } else if (kind == u"an image only") {
+        data->setImageData(QImage(2, 2, QImage::Format_RGB32));
+    } // "no format at all": what a clipboard that no program owns offers
+    return data;
+}
+
+// The suggestion window's message box, the one editable multi-line box, with "enter" selected.
+MultiLineTextBox *suggestionBoxWithSelection(MDIForm1 &frame)
+{
+    frame.mnuNew->trigger();
+    frame.entry->cmdPredict->click(); // no name: the suggestion window
+    MultiLineTextBox *box = frame.suggestion->txtError;
+    box->setText(Message);
+    box->setFocus();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(7);
+    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    return box;
+}
+
+void dropOnto(MultiLineTextBox *box, QMimeData *data)
+{
+    QWidget *target = box->viewport();
+    const QPoint at(2, 2); // before the first character
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    delete data;
+}
+
+// A clipboard owner that is slow to answer: the platform waits for it this long before it
+// gives up and reports nothing.
+class SlowOwnerData : public QMimeData
+{
+public:
+    SlowOwnerData(QStringList answer, bool answersData)
+        : answer(std::move(answer))
+        , answersData(answersData)
+    { }
+
+    QStringList formats() const override
+    {
+        ++formatRequests;
+        if (answer.isEmpty())
+            QThread::msleep(PlatformWait);
+        return answer;
+    }
+    bool hasFormat(const QString &format) const override { return answer.contains(format); }
+
+    mutable int formatRequests = 0;
+    mutable int dataRequests = 0;
+    static constexpr int PlatformWait = 1000; // as long as Wayland waits for a pipe
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType type) const override
+    {
+        if (!answer.contains(format))
+            return {}; // as the platforms answer without asking the owner
+        ++dataRequests;
+        if (answersData)
+            return QStringLiteral("Bob");
+        QThread::msleep(PlatformWait);
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    const QStringList answer;
+    const bool answersData;
+};
+
+} // namespace
+
+void tst_clipboard::multiLineBoxTakesOnlyPlainText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("textAfter");
+
+    const QString unchanged = Message;
+    for (const char *how : {"Ctrl+V", "Shift+Insert"}) {
+        QTest::addRow("%s, no format at all", how) << how << "no format at all" << unchanged;
+        QTest::addRow("%s, an image only", how) << how << "an image only" << unchanged;
+        QTest::addRow("%s, markdown first", how)
+            << how << "markdown first" << QStringLiteral("Please **Ann** your full name.");
+        QTest::addRow("%s, html and text", how)
+            << how << "html and text" << QStringLiteral("Please Ann plain your full name.");
+    }
+    QTest::newRow("drop, markdown first")
+        << "drop"
+        << "markdown first" << QStringLiteral("**Ann**") + Message;
+    QTest::newRow("drop, html and text")
+        << "drop"
+        << "html and text" << QStringLiteral("Ann plain") + Message;
+}
+
+void tst_clipboard::multiLineBoxTakesOnlyPlainText()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, offered);
+    QFETCH(QString, textAfter);
+    FrameFixture f;
+    MultiLineTextBox *box = suggestionBoxWithSelection(*f.frame);
+
+    if (how == u"drop") {
+        dropOnto(box, ::offered(offered));
+    } else {
+        QGuiApplication::clipboard()->setMimeData(::offered(offered));
+        if (how == u"Ctrl+V")
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(box->text(), textAfter);
+}
+
+void tst_clipboard::editPasteTellsUnreadableFromEmpty_data()
+{
+    QTest::addColumn<QStringList>("answer");
+    QTest::addColumn<bool>("answersData");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<int>("beeps");
+
+    const QStringList text {QStringLiteral("text/plain")};
+    QTest::newRow("no text") << QStringList {QStringLiteral("image/png")} << true
+                             << QStringLiteral("Please  your full name.") << 0;
+    QTest::newRow("text") << text << true << QStringLiteral("Please Bob your full name.") << 0;
+    QTest::newRow("owner does not answer") << QStringList() << false << Message << 1;
+    QTest::newRow("owner sends no text") << text << false << Message << 1;
+    QTest::newRow("owner sends no UTF-8 text")
+        << QStringList {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")}
+        << false << Message << 1;
+}
+
+void tst_clipboard::editPasteTellsUnreadableFromEmpty()
+{
+    QFETCH(QStringList, answer);
+    QFETCH(bool, answersData);
+    QFETCH(QString, textAfter);
+    QFETCH(int, beeps);
+    FrameFixture f;
+    MultiLineTextBox *box = suggestionBoxWithSelection(*f.frame);
+    auto *owner = new SlowOwnerData(answer, answersData);
+    QGuiApplication::clipboard()->setMimeData(owner);
+
+    f.frame->findChild<QAction *>(QStringLiteral("mnuPaste"))->trigger();
+    QCOMPARE(box->text(), textAfter);
+    QCOMPARE(f.platform.beeps, beeps);
+    // Each request waits for the owner afresh: one is all the platform forces.
+    QVERIFY2(owner->formatRequests <= 1, qPrintable(QString::number(owner->formatRequests)));
+    QVERIFY2(owner->dataRequests <= 1, qPrintable(QString::number(owner->dataRequests)));
+}
+
+VELMORA_TEST_MAIN(tst_clipboard)
+#include "tst_clipboard.moc"
