@@ -2,13 +2,14 @@
 #   make run       build and start Velmora
 #   make test      build and run every test
 #   make sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   make clang     the same tests built with Clang
 #   make bench     build and run the benchmarks
 #   make screenshots  render every window to docs/screenshots/
 
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize bench screenshots format clean
+.PHONY: deps build run test sanitize clang bench screenshots format clean
 
 deps:
 	@tools/install-deps.sh
@@ -28,6 +29,12 @@ sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
+clang:
+	@tools/install-deps.sh clang
+	@cmake --preset clang -DVELMORA_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset clang -j $(JOBS)
+	@ctest --preset clang -j $(JOBS)
+
 bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target velmora_bench
@@ -40,4 +47,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf build build-sanitize build-bench
+	@rm -rf build build-sanitize build-clang build-bench

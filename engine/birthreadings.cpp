@@ -171,7 +171,9 @@ constexpr std::array<BirthReading, 9> BirthReadings = { {
 
 const BirthReading &BirthReadingFor(Int16 birthNumber)
 {
-    return BirthReadings[static_cast<std::size_t>(birthNumber - 1)];
+    const bool inRange
+        = birthNumber >= 1 && birthNumber <= static_cast<Int16>(BirthReadings.size());
+    return BirthReadings[inRange ? static_cast<std::size_t>(birthNumber - 1) : 0];
 }
 
 } // namespace engine

@@ -178,6 +178,9 @@ constexpr Int16 BirthNumber(DateSelection date)
         return 3;
     if (dayIs({4, 13, 22}))
         return 4;
+    // A short month skips the day-31 test. The long-month test alone would decide it, as no
+    // month is in both lists; the skip stays so that the fixed order of tests reads step for
+    // step, each guard where it acts.
     const bool shortMonth = monthIs({february, 3, 5, 8, 10});
     if (!shortMonth && dayIs({31}) && monthIs({0, 2, 4, 6, 7, 9, 11}))
         return 4;
@@ -205,7 +208,8 @@ struct BirthReading
     std::string_view dobPrediction;
 };
 
-// The reading of a birth number from 1 to 9, as BirthNumber returns it.
+// The reading of a birth number from 1 to 9, as BirthNumber returns it. Any other number, which
+// BirthNumber never gives, gets the reading of 1, the answer for a date that no test matches.
 const BirthReading &BirthReadingFor(Int16 birthNumber);
 
 } // namespace engine

@@ -10,6 +10,7 @@ packages=(
     libbenchmark-dev    # benchmarks
     fonts-liberation2   # metric-compatible stand-in for Arial and MS Sans Serif
 )
+[ "${1:-}" = clang ] && packages+=(clang) # the second compiler, for `make clang`
 
 missing=()
 for package in "${packages[@]}"; do

@@ -27,7 +27,7 @@ class ScreenshotPlatform : public DesktopPlatform
 {
 public:
     explicit ScreenshotPlatform(QDir folder)
-        : folder(std::move(folder))
+        : outputFolder(std::move(folder))
     { }
     void runModal(QMessageBox &box) override
     {
@@ -36,13 +36,14 @@ public:
     }
     void save(const QPixmap &picture, const char *name) const
     {
-        const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        const QString path
+            = outputFolder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         picture.save(path);
         QTextStream(stdout) << path << '\n';
     }
 
 private:
-    QDir folder;
+    QDir outputFolder;
 };
 
 void settle()
@@ -72,26 +73,26 @@ int main(int argc, char *argv[])
     settle();
     platform.save(frame.grab(), "frame");
 
-    frame.entry->txtName->setText(QStringLiteral("Ann Example"));
-    frame.entry->lstMonth->setCurrentRow(2);
-    frame.entry->lstDate->setCurrentRow(24);
+    frame.windows().entry->txtName->setText(QStringLiteral("Ann Example"));
+    frame.windows().entry->lstMonth->setCurrentRow(2);
+    frame.windows().entry->lstDate->setCurrentRow(24);
     settle();
     platform.save(frame.grab(), "frame-entry");
 
-    frame.entry->cmdPredict->click();
-    saveWindow(platform, *frame.prediction, "predictions");
-    frame.prediction.unload();
+    frame.windows().entry->cmdPredict->click();
+    saveWindow(platform, *frame.windows().prediction, "predictions");
+    frame.windows().prediction.unload();
 
-    frame.entry->txtName->setText(QStringLiteral("Al"));
-    frame.entry->cmdPredict->click();
-    saveWindow(platform, *frame.suggestion, "suggestion");
+    frame.windows().entry->txtName->setText(QStringLiteral("Al"));
+    frame.windows().entry->cmdPredict->click();
+    saveWindow(platform, *frame.windows().suggestion, "suggestion");
 
-    frame.about.show();
-    saveWindow(platform, *frame.about, "about");
-    frame.about->cmdHomepage->click();
-    frame.aboutNumero.show();
-    saveWindow(platform, *frame.aboutNumero, "whatisnumerology");
-    frame.commentsBugs.show();
-    saveWindow(platform, *frame.commentsBugs, "commentsbugs");
+    frame.windows().about.show();
+    saveWindow(platform, *frame.windows().about, "about");
+    frame.windows().about->cmdHomepage->click();
+    frame.windows().aboutNumero.show();
+    saveWindow(platform, *frame.windows().aboutNumero, "whatisnumerology");
+    frame.windows().commentsBugs.show();
+    saveWindow(platform, *frame.windows().commentsBugs, "commentsbugs");
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "childwindow.h"
 
 #include "appearance.h"
-#include "mdiform1.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,9 +9,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientArea, Border border)
-    : frame(frame)
-    , border(border)
+ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border)
+    : borderKind(border)
 {
     setWindowTitle(caption);
     setWindowIcon(programIcon());
@@ -24,6 +22,12 @@ ChildWindow::ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientAr
 QMdiSubWindow *ChildWindow::subWindow() const
 {
     return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void ChildWindow::unload()
+{
+    if (loaded)
+        subWindow()->close();
 }
 
 void ChildWindow::setFocusOrder(std::initializer_list<QWidget *> controls)
@@ -43,7 +47,7 @@ void ChildWindow::showIn(QMdiArea &area)
 {
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (border == Border::FixedWithMinimise)
+    if (borderKind == Border::FixedWithMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
 
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
@@ -127,8 +131,8 @@ bool ChildWindow::focusNextPrevChild(bool next)
 }
 
 WindowInstance::WindowInstance(QMdiArea &area, Factory create)
-    : area(area)
-    , create(std::move(create))
+    : workspace(area)
+    , createWindow(std::move(create))
 { }
 
 bool WindowInstance::isLoaded() const
@@ -139,10 +143,10 @@ bool WindowInstance::isLoaded() const
 ChildWindow &WindowInstance::touch()
 {
     if (!isLoaded()) {
-        window = create();
+        window = createWindow();
         window->loaded = true;
         window->Load();
-        window->showIn(area);
+        window->showIn(workspace);
     }
     return *window;
 }
@@ -152,11 +156,11 @@ void WindowInstance::show()
     ChildWindow &shown = touch();
     QMdiSubWindow *sub = shown.subWindow();
     sub->show();
-    area.setActiveSubWindow(sub);
+    workspace.setActiveSubWindow(sub);
 }
 
 void WindowInstance::unload()
 {
-    if (isLoaded())
-        window->subWindow()->close();
+    if (window)
+        window->unload();
 }

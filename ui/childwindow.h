@@ -6,7 +6,6 @@
 #include <functional>
 #include <initializer_list>
 
-class MDIForm1;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
@@ -27,8 +26,12 @@ public:
     bool isLoaded() const { return loaded; }
     QMdiSubWindow *subWindow() const;
 
+    // Closes the window as its close box does, through its Unload handler; a window that is
+    // not loaded stays as it is.
+    void unload();
+
 protected:
-    ChildWindow(MDIForm1 &frame, const QString &caption, QSize clientArea, Border border);
+    ChildWindow(const QString &caption, QSize clientArea, Border border);
 
     virtual void Load() { }
     virtual void Unload() { }
@@ -36,8 +39,6 @@ protected:
     // The focus order of the window's controls; the first one has the focus when it opens.
     void setFocusOrder(std::initializer_list<QWidget *> controls);
     void setDefaultButton(QPushButton *button);
-
-    MDIForm1 &frame;
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -50,7 +51,7 @@ private:
     void showIn(QMdiArea &area);
     QPushButton *buttonForAccessKey(const QKeyEvent &event) const;
 
-    const Border border;
+    const Border borderKind;
     bool loaded = false;
     QList<QWidget *> focusOrder;
     QPushButton *defaultButton = nullptr;
@@ -72,8 +73,8 @@ public:
     void unload();
 
 private:
-    QMdiArea &area;
-    Factory create;
+    QMdiArea &workspace;
+    Factory createWindow;
     QPointer<ChildWindow> window;
 };
 
@@ -81,8 +82,8 @@ private:
 template <class Window> class DefaultInstance
 {
 public:
-    DefaultInstance(QMdiArea &area, MDIForm1 &frame)
-        : instance(area, [&frame] { return new Window(frame); })
+    DefaultInstance(QMdiArea &area, std::function<Window *()> create)
+        : instance(area, std::move(create))
     { }
 
     Window *operator->() { return &static_cast<Window &>(instance.touch()); }

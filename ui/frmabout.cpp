@@ -3,7 +3,6 @@
 #include "appearance.h"
 #include "controls.h"
 #include "informationtexts.h"
-#include "mdiform1.h"
 #include "platform.h"
 #include "twips.h"
 
@@ -30,8 +29,8 @@ MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, cons
 
 } // namespace
 
-frmAbout::frmAbout(MDIForm1 &frame)
-    : ChildWindow(frame, QString(), Twips::size(5730, 3555), Border::Fixed)
+frmAbout::frmAbout(Platform &platform)
+    : ChildWindow(QString(), Twips::size(5730, 3555), Border::Fixed)
     , cmdOK(makeButton(this, "cmdOK", QStringLiteral("OK"), Twips::rect(4200, 3000, 1380, 345)))
     , picIcon(makeIconPicture(this, "picIcon", Twips::rect(120, 240, 540, 540)))
     , Frame1(makeFrame(this, "Frame1", applicationTitle(), Twips::rect(720, 120, 4815, 2055)))
@@ -43,6 +42,7 @@ frmAbout::frmAbout(MDIForm1 &frame)
                               InformationTexts::Disclaimer))
     , cmdHomepage(makeButton(this, "cmdHomepage", QStringLiteral("REFERENCES"),
                              Twips::rect(4080, 2520, 1575, 375)))
+    , services(platform)
 {
     setObjectName(QStringLiteral("frmAbout"));
 
@@ -53,7 +53,7 @@ frmAbout::frmAbout(MDIForm1 &frame)
     setFocusOrder({cmdOK, picIcon, txtAbout, txtDisclaimer, cmdHomepage});
     setDefaultButton(cmdOK);
 
-    connect(cmdOK, &QPushButton::clicked, this, [&frame] { frame.about.unload(); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::unload);
     connect(cmdHomepage, &QPushButton::clicked, this, &frmAbout::cmdHomepage_Click);
 }
 
@@ -69,5 +69,5 @@ void frmAbout::cmdHomepage_Click()
                                    "Astrology'"),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("referencesBox"));
-    frame.platform().runModal(box);
+    services.runModal(box);
 }

@@ -5,6 +5,7 @@
 class MultiLineTextBox;
 class QGroupBox;
 class QLabel;
+class Platform;
 class QPushButton;
 
 // The About window: what the program does, a disclaimer, and the REFERENCES message.
@@ -13,7 +14,7 @@ class frmAbout : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit frmAbout(MDIForm1 &frame);
+    explicit frmAbout(Platform &platform);
 
     QPushButton *const cmdOK;
     QLabel *const picIcon;
@@ -28,4 +29,6 @@ protected:
 
 private:
     void cmdHomepage_Click();
+
+    Platform &services;
 };

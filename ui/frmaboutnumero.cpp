@@ -3,16 +3,14 @@
 #include "appearance.h"
 #include "controls.h"
 #include "informationtexts.h"
-#include "mdiform1.h"
 #include "twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-frmAboutNumero::frmAboutNumero(MDIForm1 &frame)
-    : ChildWindow(frame, QStringLiteral("What Is Numerology?"), Twips::size(6975, 5520),
-                  Border::Fixed)
+frmAboutNumero::frmAboutNumero()
+    : ChildWindow(QStringLiteral("What Is Numerology?"), Twips::size(6975, 5520), Border::Fixed)
     , Frame1(makeFrame(this, "Frame1", QStringLiteral("Numerology - The Science Of Numbers"),
                        Twips::rect(120, 120, 6735, 4455)))
     , Text1(makeMultiLineTextBox(this, "Text1", Twips::rect(360, 480, 6255, 3855),
@@ -35,5 +33,5 @@ frmAboutNumero::frmAboutNumero(MDIForm1 &frame)
 
     setFocusOrder({Command1});
 
-    connect(Command1, &QPushButton::clicked, this, [&frame] { frame.aboutNumero.unload(); });
+    connect(Command1, &QPushButton::clicked, this, &frmAboutNumero::unload);
 }

@@ -13,7 +13,7 @@ class frmAboutNumero : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit frmAboutNumero(MDIForm1 &frame);
+    frmAboutNumero();
 
     QGroupBox *const Frame1;
     MultiLineTextBox *const Text1;

@@ -3,7 +3,6 @@
 #include "appearance.h"
 #include "controls.h"
 #include "informationtexts.h"
-#include "mdiform1.h"
 #include "twips.h"
 
 #include <QGroupBox>
@@ -11,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmCommentsBugs::frmCommentsBugs(MDIForm1 &frame)
-    : ChildWindow(frame, QStringLiteral("Comments And Bug Reports - Velmora 2.0"),
-                  Twips::size(5430, 4305), Border::FixedWithMinimise)
+frmCommentsBugs::frmCommentsBugs()
+    : ChildWindow(QStringLiteral("Comments And Bug Reports - Velmora 2.0"), Twips::size(5430, 4305),
+                  Border::FixedWithMinimise)
     , cmdOK(makeButton(this, "cmdOK", QStringLiteral("&OK"), Twips::rect(3960, 3720, 1335, 495)))
     , frmComments(makeFrame(this, "frmComments", QStringLiteral("Do You Have Any Comments?"),
                             Twips::rect(120, 120, 5175, 1095)))
@@ -43,5 +42,5 @@ frmCommentsBugs::frmCommentsBugs(MDIForm1 &frame)
 
     setFocusOrder({cmdOK});
 
-    connect(cmdOK, &QPushButton::clicked, this, [&frame] { frame.commentsBugs.unload(); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmCommentsBugs::unload);
 }

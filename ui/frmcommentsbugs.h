@@ -14,7 +14,7 @@ class frmCommentsBugs : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit frmCommentsBugs(MDIForm1 &frame);
+    frmCommentsBugs();
 
     QPushButton *const cmdOK;
     QGroupBox *const frmComments;

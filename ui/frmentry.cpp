@@ -4,9 +4,9 @@
 #include "controls.h"
 #include "frmerror.h"
 #include "frmprediction.h"
-#include "mdiform1.h"
 #include "reading.h"
 #include "twips.h"
+#include "windowset.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +37,8 @@ template <class... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
+// GCC deduces the handlers from an aggregate's initialisers; Clang 14 needs to be told.
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // The engine's texts are plain ASCII.
 QString toQString(std::string_view text)
@@ -46,8 +48,8 @@ QString toQString(std::string_view text)
 
 } // namespace
 
-frmEntry::frmEntry(MDIForm1 &frame)
-    : ChildWindow(frame, QStringLiteral("Data Entry Form - Velmora 2.0 "), Twips::size(5550, 4110),
+frmEntry::frmEntry(WindowSet &windowSet)
+    : ChildWindow(QStringLiteral("Data Entry Form - Velmora 2.0 "), Twips::size(5550, 4110),
                   Border::Fixed)
     , lblName(makeLabel(this, "lblName", QStringLiteral("Name"), Twips::rect(360, 360, 975, 375)))
     , txtName(makeTextBox(this, "txtName", Twips::rect(1440, 360, 2055, 375)))
@@ -67,6 +69,7 @@ frmEntry::frmEntry(MDIForm1 &frame)
     , Image1(makeIconPicture(this, "Image1", Twips::rect(4560, 120, 840, 705)))
     , lblHomePageAddress(
           makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(240, 3480, 3252, 492)))
+    , windows(windowSet)
 {
     setObjectName(QStringLiteral("frmEntry"));
 
@@ -119,7 +122,7 @@ int frmEntry::DayListFor(std::optional<int> monthIndex)
 
 void frmEntry::Load()
 {
-    frame.mnuNew->setEnabled(false);
+    windows.mnuNew->setEnabled(false);
     lblNotNecessary->setToolTip(lblNotNecessary->text());
     lblHomePageAddress->setToolTip(lblHomePageAddress->text());
     lstMonth->setCurrentRow(0); // runs the month rule
@@ -128,7 +131,7 @@ void frmEntry::Load()
 
 void frmEntry::Unload()
 {
-    frame.mnuNew->setEnabled(true);
+    windows.mnuNew->setEnabled(true);
 }
 
 // The month rule: the day list follows the month, and the day goes back to 1.
@@ -143,10 +146,9 @@ void frmEntry::cmdPredict_Click()
     subWindow()->hide();
 
     const QString name = txtName->text();
-    const engine::NameVerdict verdict = engine::ClassifyNameTotal(
-        engine::NameTotal(std::u16string_view(reinterpret_cast<const char16_t *>(name.utf16()),
-                                              static_cast<std::size_t>(name.size()))));
-    frame.mnuNew->setEnabled(false);
+    const engine::NameVerdict verdict = engine::ClassifyNameTotal(engine::NameTotal(
+        std::u16string_view(QStringView(name).utf16(), static_cast<std::size_t>(name.size()))));
+    windows.mnuNew->setEnabled(false);
 
     std::visit(Overloaded {
                    [this](engine::CharacteristicKey key) { showReading(key); },
@@ -155,14 +157,14 @@ void frmEntry::cmdPredict_Click()
                verdict);
 
     // From here on nothing of this window may be touched: unloading it has closed it.
-    frame.entry.unload();
-    frame.mnuNew->setEnabled(false);
+    unload();
+    windows.mnuNew->setEnabled(false);
 }
 
 void frmEntry::showReading(engine::CharacteristicKey key)
 {
-    frame.prediction.show();
-    frame.prediction->txtNamePrediction->setText(toQString(engine::CharacteristicText(key)));
+    windows.prediction.show();
+    windows.prediction->txtNamePrediction->setText(toQString(engine::CharacteristicText(key)));
 
     engine::DateSelection date;
     if (const auto month = selectedRow(lstMonth))
@@ -171,16 +173,16 @@ void frmEntry::showReading(engine::CharacteristicKey key)
         date.dayIndex = static_cast<engine::Int16>(*day);
     const engine::BirthReading &reading = engine::BirthReadingFor(engine::BirthNumber(date));
 
-    frame.prediction->txtBirthNumber->setText(toQString(reading.birthNumber));
-    frame.prediction->txtPeriods->setText(toQString(reading.periods));
-    frame.prediction->txtLuckyColours->setText(toQString(reading.luckyColours));
-    frame.prediction->txtLuckyDays->setText(toQString(reading.luckyDays));
-    frame.prediction->txtJewels->setText(toQString(reading.jewels));
-    frame.prediction->txtDOBPrediction->setText(toQString(reading.dobPrediction));
+    windows.prediction->txtBirthNumber->setText(toQString(reading.birthNumber));
+    windows.prediction->txtPeriods->setText(toQString(reading.periods));
+    windows.prediction->txtLuckyColours->setText(toQString(reading.luckyColours));
+    windows.prediction->txtLuckyDays->setText(toQString(reading.luckyDays));
+    windows.prediction->txtJewels->setText(toQString(reading.jewels));
+    windows.prediction->txtDOBPrediction->setText(toQString(reading.dobPrediction));
 }
 
 void frmEntry::showSuggestion(std::string_view message)
 {
-    frame.suggestion.show();
-    frame.suggestion->txtError->setText(toQString(message));
+    windows.suggestion.show();
+    windows.suggestion->txtError->setText(toQString(message));
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "childwindow.h"
-#include "reading.h"
 
 #include <QPushButton>
+
 #include <optional>
+#include <string_view>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class WindowSet;
+
+namespace engine {
+class CharacteristicKey;
+}
 
 // The data entry window: a name, a month and a day of birth, and the Predict command.
 class frmEntry : public ChildWindow
@@ -17,7 +23,7 @@ class frmEntry : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit frmEntry(MDIForm1 &frame);
+    explicit frmEntry(WindowSet &windowSet);
 
     QLabel *const lblName;
     QLineEdit *const txtName;
@@ -43,4 +49,6 @@ private:
     void cmdPredict_Click();
     void showReading(engine::CharacteristicKey key);
     void showSuggestion(std::string_view message);
+
+    WindowSet &windows;
 };

@@ -4,16 +4,15 @@
 #include "controls.h"
 #include "frmentry.h"
 #include "frmprediction.h"
-#include "mdiform1.h"
 #include "twips.h"
+#include "windowset.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-frmError::frmError(MDIForm1 &frame)
-    : ChildWindow(frame, QStringLiteral("Velmora 2.0 - Kestrane"), Twips::size(4815, 3015),
-                  Border::Fixed)
+frmError::frmError(WindowSet &windowSet)
+    : ChildWindow(QStringLiteral("Velmora 2.0 - Kestrane"), Twips::size(4815, 3015), Border::Fixed)
     , frmSuggestion(makeFrame(this, "frmSuggestion", QStringLiteral("Suggestion"),
                               Twips::rect(120, 0, 4575, 1935)))
     , txtError(makeMultiLineTextBox(frmSuggestion, "txtError", Twips::rect(240, 360, 4095, 1335),
@@ -22,6 +21,7 @@ frmError::frmError(MDIForm1 &frame)
                           Twips::rect(3240, 2160, 1455, 615)))
     , lblHomePageAddress(
           makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(120, 2280, 3015, 495)))
+    , windows(windowSet)
 {
     setObjectName(QStringLiteral("frmError"));
 
@@ -32,17 +32,17 @@ frmError::frmError(MDIForm1 &frame)
 
     setFocusOrder({Command1, txtError});
 
-    connect(Command1, &QPushButton::clicked, this, [&frame] { frame.suggestion.unload(); });
+    connect(Command1, &QPushButton::clicked, this, &frmError::unload);
 }
 
 void frmError::Load()
 {
-    frame.prediction.unload();
-    frame.mnuNew->setEnabled(false);
+    windows.prediction.unload();
+    windows.mnuNew->setEnabled(false);
     lblHomePageAddress->setToolTip(lblHomePageAddress->text());
 }
 
 void frmError::Unload()
 {
-    frame.entry.show();
+    windows.entry.show();
 }

@@ -6,6 +6,7 @@ class MultiLineTextBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class WindowSet;
 
 // The suggestion window: asks for a fuller or a shorter name, and leads back to a fresh entry
 // window when it closes.
@@ -14,7 +15,7 @@ class frmError : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit frmError(MDIForm1 &frame);
+    explicit frmError(WindowSet &windowSet);
 
     QGroupBox *const frmSuggestion;
     MultiLineTextBox *const txtError;
@@ -24,4 +25,7 @@ public:
 protected:
     void Load() override;
     void Unload() override;
+
+private:
+    WindowSet &windows;
 };

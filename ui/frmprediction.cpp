@@ -2,8 +2,8 @@
 
 #include "appearance.h"
 #include "controls.h"
-#include "mdiform1.h"
 #include "twips.h"
+#include "windowset.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,8 +25,8 @@ MultiLineTextBox *readingBox(QWidget *parent, const char *name, QRect place, con
 
 } // namespace
 
-frmPrediction::frmPrediction(MDIForm1 &frame)
-    : ChildWindow(frame, QStringLiteral("Predictions - Velmora 2.0"), Twips::size(7695, 7965),
+frmPrediction::frmPrediction(WindowSet &windowSet)
+    : ChildWindow(QStringLiteral("Predictions - Velmora 2.0"), Twips::size(7695, 7965),
                   Border::FixedWithMinimise)
     , frmNamePrediction(makeFrame(this, "frmNamePrediction",
                                   QStringLiteral("Predictions Based On Your Name"),
@@ -64,6 +64,7 @@ frmPrediction::frmPrediction(MDIForm1 &frame)
           makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(240, 7440, 3372, 372)))
     , cmdClose(makeButton(this, "cmdClose", QStringLiteral("&Close"),
                           Twips::rect(6360, 7440, 1215, 375)))
+    , windows(windowSet)
 {
     setObjectName(QStringLiteral("frmPrediction"));
 
@@ -91,16 +92,16 @@ frmPrediction::frmPrediction(MDIForm1 &frame)
     setFocusOrder({cmdClose, txtNamePrediction, txtLuckyColours, txtJewels, txtDOBPrediction,
                    txtLuckyDays, txtBirthNumber, txtPeriods});
 
-    connect(cmdClose, &QPushButton::clicked, this, [&frame] { frame.prediction.unload(); });
+    connect(cmdClose, &QPushButton::clicked, this, &frmPrediction::unload);
 }
 
 void frmPrediction::Load()
 {
-    frame.mnuNew->setEnabled(false);
+    windows.mnuNew->setEnabled(false);
     lblHomePageAddress->setToolTip(lblHomePageAddress->text());
 }
 
 void frmPrediction::Unload()
 {
-    frame.mnuNew->setEnabled(true);
+    windows.mnuNew->setEnabled(true);
 }

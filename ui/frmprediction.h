@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class WindowSet;
 
 // The predictions window: the reading of the name and the six texts of the birth reading, in
 // locked boxes that the user can read, select and scroll but not change.
@@ -15,7 +16,7 @@ class frmPrediction : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit frmPrediction(MDIForm1 &frame);
+    explicit frmPrediction(WindowSet &windowSet);
 
     QGroupBox *const frmNamePrediction;
     MultiLineTextBox *const txtNamePrediction;
@@ -38,4 +39,7 @@ public:
 protected:
     void Load() override;
     void Unload() override;
+
+private:
+    WindowSet &windows;
 };

@@ -1,12 +1,6 @@
 #include "mdiform1.h"
 
 #include "appearance.h"
-#include "frmabout.h"
-#include "frmaboutnumero.h"
-#include "frmcommentsbugs.h"
-#include "frmentry.h"
-#include "frmerror.h"
-#include "frmprediction.h"
 #include "module.h"
 #include "platform.h"
 #include "twips.h"
@@ -20,12 +14,7 @@
 MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     : QMainWindow(parent)
     , mdiArea(new QMdiArea(this))
-    , entry(*mdiArea, *this)
-    , prediction(*mdiArea, *this)
-    , suggestion(*mdiArea, *this)
-    , aboutNumero(*mdiArea, *this)
-    , about(*mdiArea, *this)
-    , commentsBugs(*mdiArea, *this)
+    , windowSet(*mdiArea, mnuNew, platform)
     , services(platform)
 {
     setObjectName(QStringLiteral("MDIForm1"));
@@ -39,7 +28,7 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
 
-    createMenus();
+    connectCommands();
 
     const QSize clientArea = Twips::size(8985, 6765);
     resize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
@@ -49,6 +38,13 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
 
 MDIForm1::~MDIForm1() = default;
 
+QMenu *MDIForm1::addMenu(const char *name, const QString &title)
+{
+    QMenu *menu = menuBar()->addMenu(title);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
 QAction *MDIForm1::addCommand(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);
@@ -56,33 +52,16 @@ QAction *MDIForm1::addCommand(QMenu *menu, const char *name, const QString &capt
     return action;
 }
 
-void MDIForm1::createMenus()
+void MDIForm1::connectCommands()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew = addCommand(mnuFile, "mnuNew", QStringLiteral("&New"));
-    mnuExit = addCommand(mnuFile, "mnuExit", QStringLiteral("E&xit"));
-
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuCut = addCommand(mnuEdit, "mnuCut", QStringLiteral("Cu&t"));
-    mnuCopy = addCommand(mnuEdit, "mnuCopy", QStringLiteral("&Copy"));
-    mnuPaste = addCommand(mnuEdit, "mnuPaste", QStringLiteral("&Paste"));
-
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAboutNumero = addCommand(mnuHelp, "mnuAboutNumero", QStringLiteral("&What Is Numerology?"));
-    mnuAbout = addCommand(mnuHelp, "mnuAbout", QStringLiteral("&About ") + applicationTitle());
-    mnuCommentsBugs = addCommand(mnuHelp, "mnuCommentsBugs", QStringLiteral("&Comments And Bugs"));
-
-    connect(mnuNew, &QAction::triggered, this, [this] { entry.show(); });
+    connect(mnuNew, &QAction::triggered, this, [this] { windowSet.entry.show(); });
     connect(mnuExit, &QAction::triggered, this, [this] { services.endProgram(); });
     connect(mnuCut, &QAction::triggered, this, [this] { Module::CutSelection(*this); });
     connect(mnuCopy, &QAction::triggered, this, [this] { Module::CopySelection(*this); });
     connect(mnuPaste, &QAction::triggered, this, [this] { Module::PasteSelection(*this); });
-    connect(mnuAboutNumero, &QAction::triggered, this, [this] { aboutNumero.show(); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { about.show(); });
-    connect(mnuCommentsBugs, &QAction::triggered, this, [this] { commentsBugs.show(); });
+    connect(mnuAboutNumero, &QAction::triggered, this, [this] { windowSet.aboutNumero.show(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { windowSet.about.show(); });
+    connect(mnuCommentsBugs, &QAction::triggered, this, [this] { windowSet.commentsBugs.show(); });
 }
 
 ChildWindow *MDIForm1::activeChildWindow() const

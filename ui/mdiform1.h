@@ -1,27 +1,21 @@
 #pragma once
 
-#include "childwindow.h"
+#include "appearance.h"
+#include "windowset.h"
 
 #include <QMainWindow>
 
+class ChildWindow;
 class Platform;
 class QAction;
 class QMdiArea;
 class QMenu;
 
-class frmEntry;
-class frmPrediction;
-class frmError;
-class frmAboutNumero;
-class frmAbout;
-class frmCommentsBugs;
-
 // The program's frame: the menus, and the workspace in which every other window opens.
 //
-// The windows meet through the frame. Each window class has one instance here, loaded when it
-// is first touched; the entry, predictions and suggestion windows switch mnuNew off and on so
-// that one reading is in progress at a time; the Edit commands ask the frame for its active
-// child window.
+// The windows meet through the frame's window set: each window class has one instance there,
+// loaded when it is first touched, beside the New command that the reading windows switch off
+// and on. The Edit commands ask the frame for its active child window.
 class MDIForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -31,37 +25,36 @@ public:
     ~MDIForm1() override;
 
     Platform &platform() const { return services; }
+    WindowSet &windows() { return windowSet; }
 
     // The child window that has the focus, or none.
     ChildWindow *activeChildWindow() const;
 
     QMdiArea *const mdiArea;
 
-    QMenu *mnuFile;
-    QAction *mnuNew;
-    QAction *mnuExit;
-    QMenu *mnuEdit;
-    QAction *mnuCut;
-    QAction *mnuCopy;
-    QAction *mnuPaste;
-    QMenu *mnuHelp;
-    QAction *mnuAboutNumero;
-    QAction *mnuAbout;
-    QAction *mnuCommentsBugs;
-
-    DefaultInstance<frmEntry> entry;
-    DefaultInstance<frmPrediction> prediction;
-    DefaultInstance<frmError> suggestion;
-    DefaultInstance<frmAboutNumero> aboutNumero;
-    DefaultInstance<frmAbout> about;
-    DefaultInstance<frmCommentsBugs> commentsBugs;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createMenus();
+    QMenu *addMenu(const char *name, const QString &title);
     QAction *addCommand(QMenu *menu, const char *name, const QString &caption);
+    void connectCommands();
 
+    QMenu *const mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
+    QAction *const mnuNew = addCommand(mnuFile, "mnuNew", QStringLiteral("&New"));
+    QAction *const mnuExit = addCommand(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    QMenu *const mnuEdit = addMenu("mnuEdit", QStringLiteral("&Edit"));
+    QAction *const mnuCut = addCommand(mnuEdit, "mnuCut", QStringLiteral("Cu&t"));
+    QAction *const mnuCopy = addCommand(mnuEdit, "mnuCopy", QStringLiteral("&Copy"));
+    QAction *const mnuPaste = addCommand(mnuEdit, "mnuPaste", QStringLiteral("&Paste"));
+    QMenu *const mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
+    QAction *const mnuAboutNumero
+        = addCommand(mnuHelp, "mnuAboutNumero", QStringLiteral("&What Is Numerology?"));
+    QAction *const mnuAbout
+        = addCommand(mnuHelp, "mnuAbout", QStringLiteral("&About ") + applicationTitle());
+    QAction *const mnuCommentsBugs
+        = addCommand(mnuHelp, "mnuCommentsBugs", QStringLiteral("&Comments And Bugs"));
+
+    WindowSet windowSet;
     Platform &services;
 };

@@ -12,6 +12,8 @@ class QMessageBox;
 class Platform
 {
 public:
+    Platform() = default;
+    Q_DISABLE_COPY_MOVE(Platform)
     virtual ~Platform() = default;
 
     // Ends the program at once with status 0; no window's Unload handler runs.

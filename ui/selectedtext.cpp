@@ -12,13 +12,13 @@ template <class Box> class BoxSelection : public SelectedText
 {
 public:
     explicit BoxSelection(Box &box)
-        : box(box)
+        : textBox(box)
     { }
-    QString text() const override { return box.selectedText(); }
-    void replace(const QString &text) override { box.insert(text); }
+    QString text() const override { return textBox.selectedText(); }
+    void replace(const QString &text) override { textBox.insert(text); }
 
 private:
-    Box &box;
+    Box &textBox;
 };
 
 } // namespace

@@ -12,6 +12,8 @@ class QWidget;
 class SelectedText
 {
 public:
+    SelectedText() = default;
+    Q_DISABLE_COPY_MOVE(SelectedText)
     virtual ~SelectedText() = default;
 
     // The selected text of a control, or none when the control holds no text (a button, a list,

@@ -159,6 +159,12 @@ TEST(BirthReadings, FieldsAreExactlyAsWritten)
     EXPECT_EQ(BirthReadingFor(3).jewels.size(), 9u);
 }
 
+TEST(BirthReadings, NumbersOutsideOneToNineGetTheReadingOfOne)
+{
+    for (Int16 n : {Int16(0), Int16(-1), Int16(10), Int16(-32768), Int16(32767)})
+        EXPECT_EQ(&BirthReadingFor(n), &BirthReadingFor(1)) << n;
+}
+
 TEST(BirthReadings, OnlyTheTwoSharedLuckyDaysAreStoredOnce)
 {
     EXPECT_EQ(BirthReadingFor(4).luckyDays.data(), BirthReadingFor(8).luckyDays.data());

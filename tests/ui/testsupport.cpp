@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDebug>
 #include <QLineEdit>
@@ -56,6 +57,14 @@ int FrameFixture::openWindowCount() const
             ++open;
     }
     return open;
+}
+
+QAction *menuCommand(const MDIForm1 &frame, const char *name)
+{
+    auto *command = frame.findChild<QAction *>(QString::fromLatin1(name));
+    if (!command)
+        qFatal("the frame has no menu command %s", name);
+    return command;
 }
 
 void flushEvents()

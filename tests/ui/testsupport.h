@@ -2,6 +2,7 @@
 
 #include "mdiform1.h"
 #include "platform.h"
+#include "windowset.h"
 
 #include "appearance.h"
 
@@ -13,6 +14,7 @@
 
 #include <memory>
 
+class QAction;
 class QListWidget;
 class QMdiSubWindow;
 class QWidget;
@@ -56,6 +58,9 @@ struct FrameFixture
     // The child windows that are open (loaded) in the frame.
     int openWindowCount() const;
 };
+
+// A command of the frame's menus, by its object name ("mnuNew").
+QAction *menuCommand(const MDIForm1 &frame, const char *name);
 
 // Lets deferred deletions and queued events run.
 void flushEvents();

@@ -92,9 +92,9 @@ void tst_entry::cleanup()
 void tst_entry::freshWindow()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    QVERIFY(f.frame->entry.isLoaded());
-    frmEntry &entry = *f.frame->entry;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    QVERIFY(f.frame->windows().entry.isLoaded());
+    frmEntry &entry = *f.frame->windows().entry;
 
     QCOMPARE(entry.subWindow()->windowTitle(), QStringLiteral("Data Entry Form - Velmora 2.0 "));
     QVERIFY(entry.txtName->text().isEmpty());
@@ -104,7 +104,7 @@ void tst_entry::freshWindow()
     QCOMPARE(selectedIn(entry.lstDate), QStringList {"1"});
     QCOMPARE(focusedControl(), QStringLiteral("txtName"));
     QCOMPARE(f.frame->activeChildWindow(), &entry);
-    QVERIFY(!f.frame->mnuNew->isEnabled());
+    QVERIFY(!menuCommand(*f.frame, "mnuNew")->isEnabled());
 
     QCOMPARE(entry.txtName->toolTip(), QStringLiteral("Please enter your name here"));
     QCOMPARE(entry.frmDateOfBirth->toolTip(),
@@ -152,8 +152,8 @@ void tst_entry::monthRule()
     QFETCH(bool, byKeyboard);
 
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    frmEntry &entry = *f.frame->entry;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    frmEntry &entry = *f.frame->windows().entry;
     entry.lstMonth->setCurrentRow(from);
     entry.lstDate->setCurrentRow(24);
     QCOMPARE(selectedIn(entry.lstDate), QStringList {"25"});
@@ -228,16 +228,16 @@ void tst_entry::predict_data()
 void tst_entry::nameOfAnyLengthIsTotalledWhole()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    QLineEdit *name = f.frame->entry->txtName;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    QLineEdit *name = f.frame->windows().entry->txtName;
     const QString longName = QString(40000, u' ') + QStringLiteral("Ann");
     QGuiApplication::clipboard()->setText(longName);
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text().size(), longName.size());
 
-    f.frame->entry->cmdPredict->click();
-    QVERIFY(f.frame->prediction.isLoaded());
-    QVERIFY(f.frame->prediction->txtNamePrediction->text().startsWith(
+    f.frame->windows().entry->cmdPredict->click();
+    QVERIFY(f.frame->windows().prediction.isLoaded());
+    QVERIFY(f.frame->windows().prediction->txtNamePrediction->text().startsWith(
         QStringLiteral("Your Characteristic Number is 11 - ")));
 }
 
@@ -252,8 +252,8 @@ void tst_entry::predict()
 
     FrameFixture f;
     MDIForm1 &frame = *f.frame;
-    frame.mnuNew->trigger();
-    frmEntry &entry = *frame.entry;
+    menuCommand(frame, "mnuNew")->trigger();
+    frmEntry &entry = *frame.windows().entry;
     typeText(entry.txtName, name);
     QCOMPARE(entry.txtName->text(), name);
     entry.lstMonth->setCurrentRow(month);
@@ -262,22 +262,22 @@ void tst_entry::predict()
 
     QTest::mouseClick(entry.cmdPredict, Qt::LeftButton);
 
-    QVERIFY(!frame.entry.isLoaded());
+    QVERIFY(!frame.windows().entry.isLoaded());
     QCOMPARE(f.openWindowCount(), 1);
-    QVERIFY(!frame.mnuNew->isEnabled());
+    QVERIFY(!menuCommand(frame, "mnuNew")->isEnabled());
     QVERIFY(frame.activeChildWindow());
     QCOMPARE(frame.activeChildWindow()->objectName(), window);
 
     if (window == QLatin1String("frmError")) {
-        QVERIFY(frame.suggestion.isLoaded());
-        QVERIFY(!frame.prediction.isLoaded());
-        QCOMPARE(frame.suggestion->txtError->text(), text);
+        QVERIFY(frame.windows().suggestion.isLoaded());
+        QVERIFY(!frame.windows().prediction.isLoaded());
+        QCOMPARE(frame.windows().suggestion->txtError->text(), text);
 
-        frame.suggestion->Command1->click();
+        frame.windows().suggestion->Command1->click();
     } else {
-        QVERIFY(frame.prediction.isLoaded());
-        QVERIFY(!frame.suggestion.isLoaded());
-        frmPrediction &predictions = *frame.prediction;
+        QVERIFY(frame.windows().prediction.isLoaded());
+        QVERIFY(!frame.windows().suggestion.isLoaded());
+        frmPrediction &predictions = *frame.windows().prediction;
         const QString reading = predictions.txtNamePrediction->text();
         QVERIFY2(reading.startsWith(text), qPrintable(reading));
         QCOMPARE(predictions.txtBirthNumber->text(), birthNumber);
@@ -287,29 +287,29 @@ void tst_entry::predict()
             QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
 
         predictions.cmdClose->click();
-        QVERIFY(frame.mnuNew->isEnabled());
-        frame.mnuNew->trigger();
+        QVERIFY(menuCommand(frame, "mnuNew")->isEnabled());
+        menuCommand(frame, "mnuNew")->trigger();
     }
 
     // Either way the next entry window starts afresh.
-    QVERIFY(frame.entry.isLoaded());
+    QVERIFY(frame.windows().entry.isLoaded());
     QCOMPARE(f.openWindowCount(), 1);
-    QCOMPARE(entryState(*frame.entry), FreshEntry);
-    QVERIFY(!frame.mnuNew->isEnabled());
+    QCOMPARE(entryState(*frame.windows().entry), FreshEntry);
+    QVERIFY(!menuCommand(frame, "mnuNew")->isEnabled());
 }
 
 void tst_entry::birthReadingFillsItsOwnBoxes()
 {
     FrameFixture f;
     MDIForm1 &frame = *f.frame;
-    frame.mnuNew->trigger();
-    QTest::keyClicks(frame.entry->txtName, "Ann");
-    frame.entry->lstMonth->setCurrentRow(2);
-    frame.entry->lstDate->setCurrentRow(11); // March 12: birth number 3
-    frame.entry->cmdPredict->click();
-    QVERIFY(frame.prediction.isLoaded());
+    menuCommand(frame, "mnuNew")->trigger();
+    QTest::keyClicks(frame.windows().entry->txtName, "Ann");
+    frame.windows().entry->lstMonth->setCurrentRow(2);
+    frame.windows().entry->lstDate->setCurrentRow(11); // March 12: birth number 3
+    frame.windows().entry->cmdPredict->click();
+    QVERIFY(frame.windows().prediction.isLoaded());
 
-    frmPrediction &predictions = *frame.prediction;
+    frmPrediction &predictions = *frame.windows().prediction;
     QCOMPARE(predictions.txtNamePrediction->text().size(), 274); // the whole reading of key 11
     QCOMPARE(predictions.txtBirthNumber->text(), QStringLiteral("3"));
     QCOMPARE(predictions.txtPeriods->text(),
@@ -333,8 +333,8 @@ void tst_entry::enterDoesNotPredictButAltPDoes()
 {
     FrameFixture f;
     MDIForm1 &frame = *f.frame;
-    frame.mnuNew->trigger();
-    frmEntry &entry = *frame.entry;
+    menuCommand(frame, "mnuNew")->trigger();
+    frmEntry &entry = *frame.windows().entry;
     QCOMPARE(focusedControl(), QStringLiteral("txtName"));
     QTest::keyClicks(QApplication::focusWidget(), "Ann");
 
@@ -342,46 +342,46 @@ void tst_entry::enterDoesNotPredictButAltPDoes()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     // An access key clicks its button a little later; give a stray click the time to arrive.
     QTest::qWait(300);
-    QVERIFY(frame.entry.isLoaded());
+    QVERIFY(frame.windows().entry.isLoaded());
     QVERIFY(entry.isVisible());
-    QVERIFY(!frame.prediction.isLoaded());
-    QVERIFY(!frame.suggestion.isLoaded());
+    QVERIFY(!frame.windows().prediction.isLoaded());
+    QVERIFY(!frame.windows().suggestion.isLoaded());
     QCOMPARE(entry.txtName->text(), QStringLiteral("Ann"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     QCOMPARE(entry.txtName->text(), QStringLiteral("Ann")); // no letter typed
-    QTRY_VERIFY(frame.prediction.isLoaded());
-    QVERIFY(!frame.entry.isLoaded());
+    QTRY_VERIFY(frame.windows().prediction.isLoaded());
+    QVERIFY(!frame.windows().entry.isLoaded());
     QCOMPARE(f.openWindowCount(), 1);
     QCOMPARE(focusedControl(), QStringLiteral("cmdClose"));
-    QVERIFY(frame.prediction->txtNamePrediction->text().startsWith(
+    QVERIFY(frame.windows().prediction->txtNamePrediction->text().startsWith(
         "Your Characteristic Number is 11 - "));
 }
 
 void tst_entry::closeBoxGivesNewBack()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    QTest::keyClicks(f.frame->entry->txtName, "Ann");
-    QVERIFY(!f.frame->mnuNew->isEnabled());
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    QTest::keyClicks(f.frame->windows().entry->txtName, "Ann");
+    QVERIFY(!menuCommand(*f.frame, "mnuNew")->isEnabled());
 
-    f.frame->entry->subWindow()->close();
-    QVERIFY(!f.frame->entry.isLoaded());
-    QVERIFY(f.frame->mnuNew->isEnabled());
+    f.frame->windows().entry->subWindow()->close();
+    QVERIFY(!f.frame->windows().entry.isLoaded());
+    QVERIFY(menuCommand(*f.frame, "mnuNew")->isEnabled());
     QCOMPARE(f.openWindowCount(), 0);
-    QVERIFY(!f.frame->prediction.isLoaded());
-    QVERIFY(!f.frame->suggestion.isLoaded());
+    QVERIFY(!f.frame->windows().prediction.isLoaded());
+    QVERIFY(!f.frame->windows().suggestion.isLoaded());
 
     // Nothing of the closed window comes back.
-    f.frame->mnuNew->trigger();
-    QCOMPARE(entryState(*f.frame->entry), FreshEntry);
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    QCOMPARE(entryState(*f.frame->windows().entry), FreshEntry);
 }
 
 void tst_entry::windowIsFixedWithoutMaximise()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    frmEntry &entry = *f.frame->entry;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    frmEntry &entry = *f.frame->windows().entry;
     QMdiSubWindow *sub = entry.subWindow();
 
     QCOMPARE(entry.size(), Twips::size(5550, 4110));
@@ -424,15 +424,15 @@ void tst_entry::controlPlaces()
     QFETCH(QRect, place);
 
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    QCOMPARE(controlPlaceMismatch(&*f.frame->entry, container, place), QString());
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    QCOMPARE(controlPlaceMismatch(&*f.frame->windows().entry, container, place), QString());
 }
 
 void tst_entry::listsLieInFrontOfTheFrame()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    frmEntry &entry = *f.frame->entry;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    frmEntry &entry = *f.frame->windows().entry;
     for (QListWidget *list : {entry.lstMonth, entry.lstDate}) {
         QVERIFY(entry.frmDateOfBirth->geometry().contains(list->geometry()));
         // What the user sees (and clicks) where the list lies is the list, not the frame.
@@ -445,7 +445,7 @@ void tst_entry::listsLieInFrontOfTheFrame()
 void tst_entry::tabGoesRoundTheControls()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
+    menuCommand(*f.frame, "mnuNew")->trigger();
     QCOMPARE(focusedControl(), QStringLiteral("txtName"));
 
     QStringList forward;
@@ -463,7 +463,7 @@ void tst_entry::tabGoesRoundTheControls()
     QCOMPARE(backward, (QStringList {"cmdPredict", "lstDate", "lstMonth", "txtName"}));
 
     // Moving through the lists by Tab changes neither the month nor the day.
-    QCOMPARE(entryState(*f.frame->entry), FreshEntry);
+    QCOMPARE(entryState(*f.frame->windows().entry), FreshEntry);
 }
 
 VELMORA_TEST_MAIN(tst_entry)

@@ -40,10 +40,9 @@ void tst_frame::startsCentredWithMenusAndNoWindow()
     // Within the few pixels of the window's own border.
     QVERIFY((f.frame->frameGeometry().center() - screenCentre).manhattanLength() <= 6);
     QCOMPARE(f.openWindowCount(), 0);
-    for (QAction *action :
-         {f.frame->mnuNew, f.frame->mnuExit, f.frame->mnuCut, f.frame->mnuCopy, f.frame->mnuPaste,
-          f.frame->mnuAboutNumero, f.frame->mnuAbout, f.frame->mnuCommentsBugs})
-        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    for (const char *command : {"mnuNew", "mnuExit", "mnuCut", "mnuCopy", "mnuPaste",
+                                "mnuAboutNumero", "mnuAbout", "mnuCommentsBugs"})
+        QVERIFY2(menuCommand(*f.frame, command)->isEnabled(), command);
 }
 
 void tst_frame::menuCaptions()
@@ -63,108 +62,110 @@ void tst_frame::menuCaptions()
         }
         return items;
     };
-    QCOMPARE(captions(f.frame->mnuFile), (QStringList {"&New", "E&xit"}));
-    QCOMPARE(captions(f.frame->mnuEdit), (QStringList {"Cu&t", "&Copy", "&Paste"}));
-    QCOMPARE(captions(f.frame->mnuHelp),
+    QCOMPARE(captions(f.frame->findChild<QMenu *>("mnuFile")), (QStringList {"&New", "E&xit"}));
+    QCOMPARE(captions(f.frame->findChild<QMenu *>("mnuEdit")),
+             (QStringList {"Cu&t", "&Copy", "&Paste"}));
+    QCOMPARE(captions(f.frame->findChild<QMenu *>("mnuHelp")),
              (QStringList {"&What Is Numerology?", "&About Velmora 2.0", "&Comments And Bugs"}));
-    QCOMPARE(f.frame->findChild<QAction *>("mnuCommentsBugs"), f.frame->mnuCommentsBugs);
+    QCOMPARE(f.frame->findChild<QMenu *>("mnuHelp")->actions().last(),
+             menuCommand(*f.frame, "mnuCommentsBugs"));
 }
 
 void tst_frame::newFollowsTheReadingWindows()
 {
     FrameFixture f;
     MDIForm1 &frame = *f.frame;
-    QAction *newCommand = frame.mnuNew;
+    QAction *newCommand = menuCommand(frame, "mnuNew");
 
     newCommand->trigger();
-    QVERIFY(frame.entry.isLoaded());
+    QVERIFY(frame.windows().entry.isLoaded());
     QVERIFY(!newCommand->isEnabled());
 
     // Predict to the predictions window, which New waits for.
-    frame.entry->txtName->setText("Ann");
-    frame.entry->cmdPredict->click();
-    QVERIFY(!frame.entry.isLoaded());
-    QVERIFY(frame.prediction.isLoaded());
+    frame.windows().entry->txtName->setText("Ann");
+    frame.windows().entry->cmdPredict->click();
+    QVERIFY(!frame.windows().entry.isLoaded());
+    QVERIFY(frame.windows().prediction.isLoaded());
     QVERIFY(!newCommand->isEnabled());
-    frame.prediction->cmdClose->click();
+    frame.windows().prediction->cmdClose->click();
     QVERIFY(newCommand->isEnabled());
     QCOMPARE(f.openWindowCount(), 0);
 
     // Predict to the suggestion window, whose closing leads back to a fresh entry window.
     newCommand->trigger();
-    frame.entry->txtName->setText("Al");
-    frame.entry->cmdPredict->click();
-    QVERIFY(frame.suggestion.isLoaded());
-    QVERIFY(!frame.prediction.isLoaded());
+    frame.windows().entry->txtName->setText("Al");
+    frame.windows().entry->cmdPredict->click();
+    QVERIFY(frame.windows().suggestion.isLoaded());
+    QVERIFY(!frame.windows().prediction.isLoaded());
     QVERIFY(!newCommand->isEnabled());
-    frame.suggestion->subWindow()->close(); // its close box
-    QVERIFY(!frame.suggestion.isLoaded());
-    QVERIFY(frame.entry.isLoaded());
-    QVERIFY(frame.entry->txtName->text().isEmpty());
+    frame.windows().suggestion->subWindow()->close(); // its close box
+    QVERIFY(!frame.windows().suggestion.isLoaded());
+    QVERIFY(frame.windows().entry.isLoaded());
+    QVERIFY(frame.windows().entry->txtName->text().isEmpty());
     QVERIFY(!newCommand->isEnabled());
 
     // The entry window's close box gives New back.
-    frame.entry->subWindow()->close();
+    frame.windows().entry->subWindow()->close();
     QVERIFY(newCommand->isEnabled());
     QCOMPARE(f.openWindowCount(), 0);
 
     // The Help windows leave New alone.
-    frame.mnuAbout->trigger();
-    frame.mnuAboutNumero->trigger();
-    frame.mnuCommentsBugs->trigger();
+    menuCommand(frame, "mnuAbout")->trigger();
+    menuCommand(frame, "mnuAboutNumero")->trigger();
+    menuCommand(frame, "mnuCommentsBugs")->trigger();
     QVERIFY(newCommand->isEnabled());
-    frame.about.unload();
-    frame.aboutNumero.unload();
-    frame.commentsBugs.unload();
+    frame.windows().about.unload();
+    frame.windows().aboutNumero.unload();
+    frame.windows().commentsBugs.unload();
     QVERIFY(newCommand->isEnabled());
 }
 
 void tst_frame::newTwiceGivesOneEntryWindow()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    f.frame->entry->txtName->setText("typed");
-    f.frame->entry.show(); // as New would, were it enabled
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    f.frame->windows().entry->txtName->setText("typed");
+    f.frame->windows().entry.show(); // as New would, were it enabled
     QCOMPARE(f.openWindowCount(), 1);
-    QCOMPARE(f.frame->entry->txtName->text(), QStringLiteral("typed"));
+    QCOMPARE(f.frame->windows().entry->txtName->text(), QStringLiteral("typed"));
 }
 
 void tst_frame::exitEndsAtOnceWithoutUnloadHandlers()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    f.frame->entry->cmdPredict->click(); // an empty name: the suggestion window
-    QVERIFY(f.frame->suggestion.isLoaded());
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    f.frame->windows().entry->cmdPredict->click(); // an empty name: the suggestion window
+    QVERIFY(f.frame->windows().suggestion.isLoaded());
 
-    f.frame->mnuExit->trigger();
+    menuCommand(*f.frame, "mnuExit")->trigger();
     QCOMPARE(f.platform.endProgramCalls, 1);
-    QVERIFY(f.frame->suggestion.isLoaded());
-    QVERIFY(!f.frame->entry.isLoaded());
+    QVERIFY(f.frame->windows().suggestion.isLoaded());
+    QVERIFY(!f.frame->windows().entry.isLoaded());
 }
 
 void tst_frame::closingTheFrameClosesEveryWindowThroughItsHandler()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    f.frame->entry->cmdPredict->click();
-    f.frame->mnuAbout->trigger();
-    QVERIFY(f.frame->suggestion.isLoaded());
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    f.frame->windows().entry->cmdPredict->click();
+    menuCommand(*f.frame, "mnuAbout")->trigger();
+    QVERIFY(f.frame->windows().suggestion.isLoaded());
 
     // The suggestion window opens a fresh entry window as it closes; that one closes too.
     QVERIFY(f.frame->close());
     QCOMPARE(f.openWindowCount(), 0);
-    QVERIFY(f.frame->mnuNew->isEnabled());
+    QVERIFY(menuCommand(*f.frame, "mnuNew")->isEnabled());
     QCOMPARE(f.platform.endProgramCalls, 0);
 }
 
 void tst_frame::predictionsWindowStaysReachableByScrolling()
 {
     FrameFixture f;
-    f.frame->mnuNew->trigger();
-    f.frame->entry->txtName->setText("Ann");
-    f.frame->entry->cmdPredict->click();
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    f.frame->windows().entry->txtName->setText("Ann");
+    f.frame->windows().entry->cmdPredict->click();
     flushEvents();
-    QVERIFY(f.frame->prediction->subWindow()->height() > f.frame->mdiArea->height());
+    QVERIFY(f.frame->windows().prediction->subWindow()->height() > f.frame->mdiArea->height());
     QTRY_VERIFY(f.frame->mdiArea->verticalScrollBar()->isVisible());
 }
 

@@ -53,10 +53,10 @@ namespace {
 QAction *helpCommand(MDIForm1 &frame, const QString &window)
 {
     if (window == u"About")
-        return frame.mnuAbout;
+        return menuCommand(frame, "mnuAbout");
     if (window == u"AboutNumero")
-        return frame.mnuAboutNumero;
-    return frame.mnuCommentsBugs;
+        return menuCommand(frame, "mnuAboutNumero");
+    return menuCommand(frame, "mnuCommentsBugs");
 }
 
 // Opens a Help window as its menu command does.
@@ -64,10 +64,10 @@ ChildWindow &openWindow(MDIForm1 &frame, const QString &window)
 {
     helpCommand(frame, window)->trigger();
     if (window == u"About")
-        return *frame.about;
+        return *frame.windows().about;
     if (window == u"AboutNumero")
-        return *frame.aboutNumero;
-    return *frame.commentsBugs;
+        return *frame.windows().aboutNumero;
+    return *frame.windows().commentsBugs;
 }
 
 QAbstractButton *closingButton(ChildWindow &window)
@@ -105,8 +105,8 @@ QStringList frameState(const FrameFixture &f)
         state << QStringLiteral("open: ") + sub->widget()->objectName();
     const ChildWindow *active = f.frame->activeChildWindow();
     state << QStringLiteral("active: ") + (active ? active->objectName() : QStringLiteral("none"));
-    state << (f.frame->mnuNew->isEnabled() ? QStringLiteral("New: on")
-                                           : QStringLiteral("New: off"));
+    state << (menuCommand(*f.frame, "mnuNew")->isEnabled() ? QStringLiteral("New: on")
+                                                           : QStringLiteral("New: off"));
     state << QStringLiteral("message boxes: %1").arg(f.platform.messageBoxes.size());
     return state;
 }
@@ -130,7 +130,7 @@ void tst_information::aboutCaptionOnEveryOpening()
 
         // Closing unloads the window; the next opening builds a fresh one.
         QPointer<ChildWindow> closed(&about);
-        f.frame->about->cmdOK->click();
+        f.frame->windows().about->cmdOK->click();
         flushEvents();
         QVERIFY(closed.isNull());
         QCOMPARE(f.openWindowCount(), 0);
@@ -140,8 +140,8 @@ void tst_information::aboutCaptionOnEveryOpening()
 void tst_information::referencesShowsItsMessageAndKeepsTheWindow()
 {
     FrameFixture f;
-    f.frame->mnuAbout->trigger();
-    f.frame->about->cmdHomepage->click();
+    menuCommand(*f.frame, "mnuAbout")->trigger();
+    f.frame->windows().about->cmdHomepage->click();
 
     QCOMPARE(f.platform.messageBoxes.size(), 1);
     const TestPlatform::MessageBoxSeen &box = f.platform.messageBoxes.first();
@@ -155,9 +155,9 @@ void tst_information::referencesShowsItsMessageAndKeepsTheWindow()
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     flushEvents();
-    QVERIFY(f.frame->about.isLoaded());
+    QVERIFY(f.frame->windows().about.isLoaded());
     QCOMPARE(f.openWindowCount(), 1);
-    QCOMPARE(f.frame->activeChildWindow(), &*f.frame->about);
+    QCOMPARE(f.frame->activeChildWindow(), &*f.frame->windows().about);
 }
 
 void tst_information::enterPressesOk_data()
@@ -183,7 +183,7 @@ void tst_information::enterPressesOk()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     flushEvents();
-    QVERIFY(!f.frame->about.isLoaded());
+    QVERIFY(!f.frame->windows().about.isLoaded());
     QCOMPARE(f.openWindowCount(), 0);
     QVERIFY(f.frame->mdiArea->subWindowList().isEmpty());
     QVERIFY(f.platform.messageBoxes.isEmpty());
@@ -221,7 +221,7 @@ void tst_information::helpCommandTwiceGivesOneWindow()
     QFETCH(QString, window);
     FrameFixture f;
     ChildWindow &first = openWindow(*f.frame, window);
-    f.frame->mnuNew->trigger(); // another window in front
+    menuCommand(*f.frame, "mnuNew")->trigger(); // another window in front
     ChildWindow &second = openWindow(*f.frame, window);
     flushEvents();
     QCOMPARE(&second, &first);
@@ -241,7 +241,7 @@ void tst_information::closeBoxLeavesTheStateOfTheButton()
 {
     QFETCH(QString, window);
     FrameFixture f;
-    f.frame->mnuNew->trigger(); // a window that stays open, with New off
+    menuCommand(*f.frame, "mnuNew")->trigger(); // a window that stays open, with New off
 
     closingButton(openWindow(*f.frame, window))->click();
     const QStringList byButton = frameState(f);
@@ -293,7 +293,7 @@ void tst_information::disabledTextsTakeNoFocusNorSelection()
 void tst_information::numerologyTextIsGreen()
 {
     FrameFixture f;
-    const MultiLineTextBox *text = f.frame->aboutNumero->Text1;
+    const MultiLineTextBox *text = f.frame->windows().aboutNumero->Text1;
     QVERIFY(!text->isEnabled());
     QCOMPARE(text->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 128, 0));
 }

@@ -47,32 +47,32 @@ const QString About = QString::fromLatin1(InformationTexts::About);
 QAction *editCommand(const MDIForm1 &frame, const QString &command)
 {
     if (command == u"Cut")
-        return frame.mnuCut;
+        return menuCommand(frame, "mnuCut");
     if (command == u"Copy")
-        return frame.mnuCopy;
-    return frame.mnuPaste;
+        return menuCommand(frame, "mnuCopy");
+    return menuCommand(frame, "mnuPaste");
 }
 
 // Opens the window that holds a field the way the user gets there, and gives the field.
 QWidget *openField(MDIForm1 &frame, const QString &name)
 {
     if (name == u"txtName") {
-        frame.mnuNew->trigger();
-        return frame.entry->txtName;
+        menuCommand(frame, "mnuNew")->trigger();
+        return frame.windows().entry->txtName;
     }
     if (name == u"txtError") {
-        frame.mnuNew->trigger();
-        frame.entry->cmdPredict->click(); // no name: the suggestion window
-        return frame.suggestion->txtError;
+        menuCommand(frame, "mnuNew")->trigger();
+        frame.windows().entry->cmdPredict->click(); // no name: the suggestion window
+        return frame.windows().suggestion->txtError;
     }
     if (name == u"txtAbout" || name == u"txtDisclaimer") {
-        frame.mnuAbout->trigger();
-        return frame.about->findChild<QWidget *>(name);
+        menuCommand(frame, "mnuAbout")->trigger();
+        return frame.windows().about->findChild<QWidget *>(name);
     }
-    frame.mnuNew->trigger();
-    QTest::keyClicks(frame.entry->txtName, "Ann");
-    frame.entry->cmdPredict->click();
-    return frame.prediction->findChild<QWidget *>(name);
+    menuCommand(frame, "mnuNew")->trigger();
+    QTest::keyClicks(frame.windows().entry->txtName, "Ann");
+    frame.windows().entry->cmdPredict->click();
+    return frame.windows().prediction->findChild<QWidget *>(name);
 }
 
 ChildWindow *windowOf(QWidget *control)
@@ -274,19 +274,20 @@ void tst_module::copyKeepsLineBreaks()
     QFETCH(QString, from);
     QFETCH(QString, selected);
     FrameFixture f;
-    f.frame->mnuAbout->trigger();
-    MultiLineTextBox *box = f.frame->about->txtAbout;
+    menuCommand(*f.frame, "mnuAbout")->trigger();
+    MultiLineTextBox *box = f.frame->windows().about->txtAbout;
     focusOn(*f.frame, box);
     if (from.isNull()) {
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     } else {
-        const int start = f.frame->about->txtAbout->document()->find(from).selectionStart();
+        const int start
+            = f.frame->windows().about->txtAbout->document()->find(from).selectionStart();
         QVERIFY(start >= 0);
         select(box, start, int(selected.size() - selected.count(QStringLiteral("\r\n"))));
     }
     putOnClipboard(QStringLiteral("old"));
 
-    f.frame->mnuCopy->trigger();
+    menuCommand(*f.frame, "mnuCopy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), selected);
     QCOMPARE(box->text(), About);
 }
@@ -311,7 +312,7 @@ void tst_module::pastedLineBreaksCopyBackUnchanged()
     const QString pasted = QStringLiteral("Line one \r\nline two\r\n\r\nafter an empty line \r\n");
     putOnClipboard(pasted);
 
-    f.frame->mnuPaste->trigger();
+    menuCommand(*f.frame, "mnuPaste")->trigger();
     QCOMPARE(box->text(), pasted + before);
 
     // Select what was pasted, from the caret after it back to the start, and copy it back.
@@ -319,7 +320,7 @@ void tst_module::pastedLineBreaksCopyBackUnchanged()
     cursor.setPosition(0, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     putOnClipboard(QStringLiteral("something else"));
-    f.frame->mnuCopy->trigger();
+    menuCommand(*f.frame, "mnuCopy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
 }
 
@@ -358,7 +359,7 @@ void tst_module::onlyTheActiveWindowIsTouched()
     const QString frontText = textOf(front);
     putOnClipboard(QStringLiteral("old"));
 
-    f.frame->mnuCut->trigger();
+    menuCommand(*f.frame, "mnuCut")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), frontText.left(4));
     QCOMPARE(textOf(front), frontText.mid(4));
     QCOMPARE(textOf(behind), behindText);
@@ -393,34 +394,34 @@ void tst_module::nothingToWorkOnChangesNothing()
     QWidget *focused = nullptr;
     if (focus == u"Predict" || focus == u"month list") {
         QTest::keyClicks(openField(frame, "txtName"), "Ann Smith");
-        focused = focus == u"Predict" ? static_cast<QWidget *>(frame.entry->cmdPredict)
-                                      : frame.entry->lstMonth;
+        focused = focus == u"Predict" ? static_cast<QWidget *>(frame.windows().entry->cmdPredict)
+                                      : frame.windows().entry->lstMonth;
         focusOn(frame, focused);
-        frame.entry->txtName->setSelection(0, 3);
+        frame.windows().entry->txtName->setSelection(0, 3);
     } else if (focus == u"Close") {
         openField(frame, "txtNamePrediction");
-        focused = frame.prediction->cmdClose;
+        focused = frame.windows().prediction->cmdClose;
         focusOn(frame, focused);
-        select(frame.prediction->txtNamePrediction, 0, 3);
+        select(frame.windows().prediction->txtNamePrediction, 0, 3);
     } else if (focus == u"Enter Name") {
         openField(frame, "txtError");
-        focused = frame.suggestion->Command1; // where the focus is as it opens
-        select(frame.suggestion->txtError, 0, 3);
+        focused = frame.windows().suggestion->Command1; // where the focus is as it opens
+        select(frame.windows().suggestion->txtError, 0, 3);
     } else if (focus != u"no window") {
         openField(frame, "txtAbout");
         if (focus == u"About icon") {
-            focused = frame.about->picIcon;
+            focused = frame.windows().about->picIcon;
         } else if (focus == u"About OK") {
-            focused = frame.about->cmdOK;
+            focused = frame.windows().about->cmdOK;
         } else if (focus == u"What Is Numerology?") {
-            frame.mnuAboutNumero->trigger();
-            focused = frame.aboutNumero->Command1;
+            menuCommand(frame, "mnuAboutNumero")->trigger();
+            focused = frame.windows().aboutNumero->Command1;
         } else {
-            frame.mnuCommentsBugs->trigger();
-            focused = frame.commentsBugs->cmdOK;
+            menuCommand(frame, "mnuCommentsBugs")->trigger();
+            focused = frame.windows().commentsBugs->cmdOK;
         }
         focusOn(frame, focused);
-        select(frame.about->txtAbout, 0, 4);
+        select(frame.windows().about->txtAbout, 0, 4);
     }
     if (focused)
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -470,13 +471,13 @@ void tst_module::aboutTextIsWholeAgainOnReopening()
     QWidget *box = openField(*f.frame, "txtAbout");
     focusOn(*f.frame, box);
     select(box, 0, 5);
-    f.frame->mnuCut->trigger();
-    QCOMPARE(f.frame->about->txtAbout->text(), About.mid(5));
+    menuCommand(*f.frame, "mnuCut")->trigger();
+    QCOMPARE(f.frame->windows().about->txtAbout->text(), About.mid(5));
 
-    f.frame->about->cmdOK->click();
+    f.frame->windows().about->cmdOK->click();
     flushEvents();
-    f.frame->mnuAbout->trigger();
-    QCOMPARE(f.frame->about->txtAbout->text(), About);
+    menuCommand(*f.frame, "mnuAbout")->trigger();
+    QCOMPARE(f.frame->windows().about->txtAbout->text(), About);
 }
 
 VELMORA_TEST_MAIN(tst_module)

@@ -60,24 +60,24 @@ const QStringList ReadingBoxes
 // A reading from File > New through Predict, as the user asks for it.
 void predict(MDIForm1 &frame, const QString &name, int month = 0, int day = 1)
 {
-    frame.mnuNew->trigger();
-    QTest::keyClicks(frame.entry->txtName, name);
-    frame.entry->lstMonth->setCurrentRow(month);
-    frame.entry->lstDate->setCurrentRow(day - 1);
-    frame.entry->cmdPredict->click();
+    menuCommand(frame, "mnuNew")->trigger();
+    QTest::keyClicks(frame.windows().entry->txtName, name);
+    frame.windows().entry->lstMonth->setCurrentRow(month);
+    frame.windows().entry->lstDate->setCurrentRow(day - 1);
+    frame.windows().entry->cmdPredict->click();
 }
 
 frmPrediction *predictionsFor(MDIForm1 &frame, const QString &name = QStringLiteral("Ann"),
                               int month = 0, int day = 1)
 {
     predict(frame, name, month, day);
-    return frame.prediction.isLoaded() ? &*frame.prediction : nullptr;
+    return frame.windows().prediction.isLoaded() ? &*frame.windows().prediction : nullptr;
 }
 
 frmError *suggestionFor(MDIForm1 &frame, const QString &name)
 {
     predict(frame, name);
-    return frame.suggestion.isLoaded() ? &*frame.suggestion : nullptr;
+    return frame.windows().suggestion.isLoaded() ? &*frame.windows().suggestion : nullptr;
 }
 
 void selectAllOf(QWidget *box)
@@ -112,7 +112,7 @@ void tst_results::predictionsWindowOpens()
     QCOMPARE(window->subWindow()->windowTitle(), QStringLiteral("Predictions - Velmora 2.0"));
     QCOMPARE(f.frame->activeChildWindow(), window);
     QCOMPARE(focusedControl(), QStringLiteral("cmdClose"));
-    QVERIFY(!f.frame->mnuNew->isEnabled());
+    QVERIFY(!menuCommand(*f.frame, "mnuNew")->isEnabled());
     QVERIFY(!window->lblHomePageAddress->text().isEmpty());
     QCOMPARE(window->lblHomePageAddress->toolTip(), window->lblHomePageAddress->text());
     QCOMPARE(window->cmdClose->text(), QStringLiteral("&Close"));
@@ -139,9 +139,9 @@ void tst_results::minimisingLeavesThePredictionsOpen()
     QVERIFY(window);
     window->subWindow()->showMinimized();
     QVERIFY(window->subWindow()->isMinimized());
-    QVERIFY(f.frame->prediction.isLoaded());
+    QVERIFY(f.frame->windows().prediction.isLoaded());
     QCOMPARE(f.openWindowCount(), 1);
-    QVERIFY(!f.frame->mnuNew->isEnabled());
+    QVERIFY(!menuCommand(*f.frame, "mnuNew")->isEnabled());
 }
 
 void tst_results::closingPredictions_data()
@@ -166,8 +166,8 @@ void tst_results::closingPredictions()
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
 
-    QTRY_VERIFY(!f.frame->prediction.isLoaded());
-    QVERIFY(f.frame->mnuNew->isEnabled());
+    QTRY_VERIFY(!f.frame->windows().prediction.isLoaded());
+    QVERIFY(menuCommand(*f.frame, "mnuNew")->isEnabled());
     QCOMPARE(f.openWindowCount(), 0);
 
     // The next reading comes in a fresh window.
@@ -365,12 +365,12 @@ void tst_results::suggestionClosesThePredictions()
     FrameFixture f;
     QVERIFY(predictionsFor(*f.frame));
 
-    f.frame->suggestion.show();
-    QVERIFY(f.frame->suggestion.isLoaded());
-    QVERIFY(!f.frame->prediction.isLoaded());
+    f.frame->windows().suggestion.show();
+    QVERIFY(f.frame->windows().suggestion.isLoaded());
+    QVERIFY(!f.frame->windows().prediction.isLoaded());
     QCOMPARE(f.openWindowCount(), 1);
-    QVERIFY(!f.frame->mnuNew->isEnabled());
-    QCOMPARE(f.frame->activeChildWindow(), &*f.frame->suggestion);
+    QVERIFY(!menuCommand(*f.frame, "mnuNew")->isEnabled());
+    QCOMPARE(f.frame->activeChildWindow(), &*f.frame->windows().suggestion);
 }
 
 void tst_results::suggestionWindowOpens()
@@ -383,7 +383,7 @@ void tst_results::suggestionWindowOpens()
     QCOMPARE(f.frame->activeChildWindow(), window);
     QCOMPARE(focusedControl(), QStringLiteral("Command1"));
     QCOMPARE(window->Command1->text(), QStringLiteral("&Enter Name"));
-    QVERIFY(!f.frame->mnuNew->isEnabled());
+    QVERIFY(!menuCommand(*f.frame, "mnuNew")->isEnabled());
     QCOMPARE(window->txtError->text(), FullNameWanted);
     QVERIFY(window->txtError->toolTip().isEmpty());
     QVERIFY(!window->lblHomePageAddress->text().isEmpty());
@@ -461,23 +461,23 @@ void tst_results::closingSuggestion()
         QTest::keyClick(control, Qt::Key_E, Qt::AltModifier);
         QTest::keyRelease(control, Qt::Key_Alt, Qt::AltModifier);
         QCOMPARE(window->txtError->text(), typed); // no 'e' typed into the message
-        QVERIFY(!frame.mnuEdit->isVisible());
+        QVERIFY(!frame.findChild<QMenu *>("mnuEdit")->isVisible());
         QVERIFY(!frame.menuBar()->activeAction());
     }
 
-    QTRY_VERIFY(!frame.suggestion.isLoaded());
-    QVERIFY(!frame.mnuEdit->isVisible());
-    QVERIFY(frame.entry.isLoaded());
+    QTRY_VERIFY(!frame.windows().suggestion.isLoaded());
+    QVERIFY(!frame.findChild<QMenu *>("mnuEdit")->isVisible());
+    QVERIFY(frame.windows().entry.isLoaded());
     QCOMPARE(f.openWindowCount(), 1);
-    QCOMPARE(entryState(*frame.entry), FreshEntry);
+    QCOMPARE(entryState(*frame.windows().entry), FreshEntry);
     QCOMPARE(focusedControl(), QStringLiteral("txtName"));
-    QVERIFY(!frame.mnuNew->isEnabled());
+    QVERIFY(!menuCommand(frame, "mnuNew")->isEnabled());
 
     // What the user typed went with the window.
-    QTest::keyClicks(frame.entry->txtName, "PPPPPPE");
-    frame.entry->cmdPredict->click();
-    QVERIFY(frame.suggestion.isLoaded());
-    QCOMPARE(frame.suggestion->txtError->text(), ShortNameWanted);
+    QTest::keyClicks(frame.windows().entry->txtName, "PPPPPPE");
+    frame.windows().entry->cmdPredict->click();
+    QVERIFY(frame.windows().suggestion.isLoaded());
+    QCOMPARE(frame.windows().suggestion->txtError->text(), ShortNameWanted);
 }
 
 void tst_results::suggestionControlPlaces_data()

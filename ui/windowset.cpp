@@ -1,0 +1,18 @@
+#include "windowset.h"
+
+#include "frmabout.h"
+#include "frmaboutnumero.h"
+#include "frmcommentsbugs.h"
+#include "frmentry.h"
+#include "frmerror.h"
+#include "frmprediction.h"
+
+WindowSet::WindowSet(QMdiArea &area, QAction *newCommand, Platform &platform)
+    : mnuNew(newCommand)
+    , entry(area, [this] { return new frmEntry(*this); })
+    , prediction(area, [this] { return new frmPrediction(*this); })
+    , suggestion(area, [this] { return new frmError(*this); })
+    , aboutNumero(area, [] { return new frmAboutNumero; })
+    , about(area, [&platform] { return new frmAbout(platform); })
+    , commentsBugs(area, [] { return new frmCommentsBugs; })
+{ }
