@@ -47,9 +47,9 @@ QMimeData *offered(const QString &kind)
 // The suggestion window's message box, the one editable multi-line box, with "enter" selected.
 MultiLineTextBox *suggestionBoxWithSelection(MDIForm1 &frame)
 {
-    frame.mnuNew->trigger();
-    frame.entry->cmdPredict->click(); // no name: the suggestion window
-    MultiLineTextBox *box = frame.suggestion->txtError;
+    menuCommand(frame, "mnuNew")->trigger();
+    frame.windows().entry->cmdPredict->click(); // no name: the suggestion window
+    MultiLineTextBox *box = frame.windows().suggestion->txtError;
     box->setText(Message);
     box->setFocus();
     QTextCursor cursor = box->textCursor();
@@ -186,7 +186,7 @@ void tst_clipboard::editPasteTellsUnreadableFromEmpty()
     auto *owner = new SlowOwnerData(answer, answersData);
     QGuiApplication::clipboard()->setMimeData(owner);
 
-    f.frame->findChild<QAction *>(QStringLiteral("mnuPaste"))->trigger();
+    menuCommand(*f.frame, "mnuPaste")->trigger();
     QCOMPARE(box->text(), textAfter);
     QCOMPARE(f.platform.beeps, beeps);
     // Each request waits for the owner afresh: one is all the platform forces.
