@@ -110,9 +110,13 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
 
 QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place)
 {
-    auto *box = placed(new QLineEdit(parent), name, place);
+    return placeTextBox(new QLineEdit(parent), name, place);
+}
+
+void placeLineEdit(QLineEdit *box, const char *name, QRect place)
+{
+    placed(box, name, place);
     useDefaultTextColour(box);
-    return box;
 }
 
 MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect place,

@@ -45,6 +45,13 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place);
 QListWidget *makeList(QWidget *parent, const char *name, QRect place);
 QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place);
+// The same for a line edit of a kind of its own.
+void placeLineEdit(QLineEdit *box, const char *name, QRect place);
+template <class Box> Box *placeTextBox(Box *box, const char *name, QRect place)
+{
+    placeLineEdit(box, name, place);
+    return box;
+}
 MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect place,
                                        MultiLineTextBox::ScrollBar scrollBar);
 

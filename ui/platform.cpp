@@ -1,8 +1,11 @@
 #include "platform.h"
 
+#include "appearance.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 
@@ -47,6 +50,18 @@ std::optional<QString> clipboardPlainText(QClipboard::Mode mode)
     if (formats->contains(utf8Text))
         return answered<QString>([&] { return QString::fromUtf8(data->data(utf8Text)); });
     return answered<QString>([data] { return data->text(); });
+}
+
+void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(),
+                    QStringLiteral("This text is %1 characters long, and the box holds at most "
+                                   "%2. Nothing was changed.")
+                        .arg(english.toString(length), english.toString(limit)),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("textTooLongBox"));
+    platform.runModal(box);
 }
 
 void DesktopPlatform::endProgram()

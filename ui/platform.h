@@ -6,6 +6,7 @@
 #include <optional>
 
 class QMessageBox;
+class QWidget;
 
 // The services of the desktop that the program uses and that tests need to watch without
 // letting them act: ending the process, the system clipboard, modal message boxes, the beep.
@@ -31,6 +32,10 @@ public:
 // The plain text of the desktop's clipboard or selection: empty when it holds none, nothing when
 // its owner does not answer.
 std::optional<QString> clipboardPlainText(QClipboard::Mode mode);
+
+// Tells the user, in a message box, that a text of `length` characters was not put into a box
+// that holds at most `limit`, and that nothing was changed.
+void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length);
 
 // The real desktop.
 class DesktopPlatform : public Platform

@@ -1,13 +1,18 @@
 #include "controls.h"
 #include "frmentry.h"
 #include "frmerror.h"
+#include "namebox.h"
 #include "testsupport.h"
 
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QThread>
 
 // Clipboard data that reaches a text box other than through the Edit menu, and what the desktop
@@ -22,6 +27,10 @@ private slots:
     void multiLineBoxTakesOnlyPlainText();
     void editPasteTellsUnreadableFromEmpty_data();
     void editPasteTellsUnreadableFromEmpty();
+    void nameBoxRefusesWhatItCannotHold_data();
+    void nameBoxRefusesWhatItCannotHold();
+    void nameBoxIgnoresAnUnreadableClipboard();
+    void longNameHoldsTheCaretOnlyWhileFocused();
 };
 
 namespace {
@@ -77,9 +86,9 @@ void dropOnto(MultiLineTextBox *box, QMimeData *data)
 class SlowOwnerData : public QMimeData
 {
 public:
-    SlowOwnerData(QStringList answer, bool answersData)
-        : answer(std::move(answer))
-        , answersData(answersData)
+    SlowOwnerData(QStringList formatsOffered, bool sendsData)
+        : answer(std::move(formatsOffered))
+        , answersData(sendsData)
     { }
 
     QStringList formats() const override
@@ -111,6 +120,50 @@ private:
     const QStringList answer;
     const bool answersData;
 };
+
+// The entry window's name box holding "Ann Smith", with "Ann" selected.
+NameBox *nameBoxWithSelection(MDIForm1 &frame)
+{
+    menuCommand(frame, "mnuNew")->trigger();
+    NameBox *box = frame.windows().entry->txtName;
+    box->setText(QStringLiteral("Ann Smith"));
+    box->setSelection(0, 3);
+    return box;
+}
+
+// Pastes or drops the clipboard's text into the box the way the user named by `how` does.
+void pasteInto(MDIForm1 &frame, NameBox *box, const QString &how)
+{
+    if (how == u"Ctrl+V") {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == u"Shift+Insert") {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == u"Edit > Paste") {
+        menuCommand(frame, "mnuPaste")->trigger();
+    } else if (how == u"context menu") {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                action->trigger();
+        }
+        menu->close();
+    } else { // a drop from another program, at the end of the name
+        auto *data = new QMimeData;
+        data->setText(QGuiApplication::clipboard()->text());
+        const QPoint at(box->width() - 4, box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &drop);
+        delete data;
+    }
+}
 
 } // namespace
 
@@ -192,6 +245,89 @@ void tst_clipboard::editPasteTellsUnreadableFromEmpty()
     // Each request waits for the owner afresh: one is all the platform forces.
     QVERIFY2(owner->formatRequests <= 1, qPrintable(QString::number(owner->formatRequests)));
     QVERIFY2(owner->dataRequests <= 1, qPrintable(QString::number(owner->dataRequests)));
+}
+
+void tst_clipboard::nameBoxRefusesWhatItCannotHold_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("nameAfter"); // null: as it was
+
+    // "Ann Smith" with "Ann" selected leaves room for this many in place of the selection, or
+    // three fewer beside it.
+    const int room = NameBox::MaxLength - 6;
+    const QString fitted = QStringLiteral(" Smith");
+    for (const char *how : {"Ctrl+V", "Shift+Insert", "context menu", "Edit > Paste"}) {
+        QTest::addRow("%s, just fits", how) << how << room << fitted;
+        QTest::addRow("%s, one too many", how) << how << room + 1 << QString();
+        QTest::addRow("%s, ten million", how) << how << 10'000'000 << QString();
+    }
+    QTest::newRow("drop, just fits") << "drop" << room - 3 << QStringLiteral("Ann Smith");
+    QTest::newRow("drop, one too many") << "drop" << room - 2 << QString();
+}
+
+void tst_clipboard::nameBoxRefusesWhatItCannotHold()
+{
+    QFETCH(QString, how);
+    QFETCH(int, length);
+    QFETCH(QString, nameAfter);
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    const QString pasted(length, u'x');
+    QGuiApplication::clipboard()->setText(pasted);
+
+    pasteInto(*f.frame, box, how);
+    if (nameAfter.isNull()) {
+        QCOMPARE(box->text(), QStringLiteral("Ann Smith"));
+        if (how != u"drop") // a drag moves the caret as it passes
+            QCOMPARE(box->selectedText(), QStringLiteral("Ann"));
+        QCOMPARE(f.platform.messageBoxes.size(), 1);
+        QCOMPARE(f.platform.messageBoxes.first().text,
+                 QStringLiteral("This text is %1 characters long, and the box holds at most "
+                                "65,536. Nothing was changed.")
+                     .arg(QLocale(QLocale::English).toString(length)));
+        QCOMPARE(f.platform.messageBoxes.first().title, applicationTitle());
+    } else {
+        QCOMPARE(box->text().size(), NameBox::MaxLength);
+        QVERIFY(box->text().contains(pasted));
+        QVERIFY(box->text().endsWith(nameAfter) || box->text().startsWith(nameAfter));
+        QCOMPARE(f.platform.messageBoxes.size(), 0);
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), length);
+}
+
+void tst_clipboard::nameBoxIgnoresAnUnreadableClipboard()
+{
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    QGuiApplication::clipboard()->setMimeData(new SlowOwnerData({}, false));
+
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("Ann Smith"));
+    QCOMPARE(box->selectedText(), QStringLiteral("Ann"));
+    QCOMPARE(f.platform.beeps, 1);
+}
+
+void tst_clipboard::longNameHoldsTheCaretOnlyWhileFocused()
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int blink = hints->cursorFlashTime();
+    QVERIFY(blink > 0);
+    {
+        FrameFixture f;
+        NameBox *box = nameBoxWithSelection(*f.frame);
+        box->setFocus();
+        box->setText(QString(NameBox::LongName, u'a'));
+        QCOMPARE(hints->cursorFlashTime(), blink);
+        box->insert(QStringLiteral("b"));
+        QCOMPARE(hints->cursorFlashTime(), 0);
+
+        f.frame->windows().entry->lstMonth->setFocus();
+        QCOMPARE(hints->cursorFlashTime(), blink);
+        box->setFocus();
+        QCOMPARE(hints->cursorFlashTime(), 0);
+    } // the window goes with the focus still in the box
+    QCOMPARE(hints->cursorFlashTime(), blink);
 }
 
 VELMORA_TEST_MAIN(tst_clipboard)
