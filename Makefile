@@ -4,12 +4,13 @@
 #   make sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   make clang     the same tests built with Clang
 #   make bench     build and run the benchmarks
+#   make bench-hugename  what a 10 MiB name costs the entry window
 #   make screenshots  render every window to docs/screenshots/
 
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize clang bench screenshots format clean
+.PHONY: deps build run test sanitize clang bench bench-hugename screenshots format clean
 
 deps:
 	@tools/install-deps.sh
@@ -39,6 +40,11 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target velmora_bench
 	@build-bench/bench/velmora_bench
+
+bench-hugename: deps
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS) --target velmora_hugename_bench
+	@QT_QPA_PLATFORM=offscreen build-bench/bench/velmora_hugename_bench
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen build/tools/velmora_screenshots docs/screenshots
