@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -52,7 +51,7 @@ void ChildWindow::showIn(QMdiArea &area)
 
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
     sub->setWindowIcon(programIcon());
-    sub->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    sub->setFixedSize(sub->sizeHint());
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
 
