@@ -9,11 +9,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
+
+#include <algorithm>
+#include <cstdlib>
 
 std::optional<QString> TestPlatform::clipboardText()
 {
@@ -150,7 +155,13 @@ QString sizeGivesWay(QMdiSubWindow *sub)
 
 QString controlPlaceMismatch(const QWidget *window, const QString &container, QRect place)
 {
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    return controlPlaceMismatch(window, QString::fromLatin1(QTest::currentDataTag()), container,
+                                place);
+}
+
+QString controlPlaceMismatch(const QWidget *window, const QString &name, const QString &container,
+                             QRect place)
+{
     const QWidget *control = window->findChild<QWidget *>(name);
     if (!control)
         return name + QStringLiteral(" is missing");
@@ -172,6 +183,40 @@ void doubleClickTitleBar(QMdiSubWindow *sub)
     const QPoint title(sub->width() / 2, titleBar / 2);
     QTest::mouseMove(sub, title);
     QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
+}
+
+namespace {
+
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+        + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Of the colours in a picture of text, the one farthest from the commonest (the background).
+QRgb textColourIn(const QImage &picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    const QList<QRgb> colours = counts.keys();
+    const QRgb background
+        = *std::ranges::max_element(colours, {}, [&](QRgb c) { return counts[c]; });
+    return *std::ranges::max_element(
+        colours, {}, [background](QRgb c) { return colourDistance(c, background); });
+}
+
+} // namespace
+
+QString drawnColourMismatch(QWidget *widget, const QColor &colour)
+{
+    const QRgb drawn = textColourIn(widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    if (colourDistance(drawn, colour.rgb()) <= 12)
+        return {};
+    return widget->objectName() + QStringLiteral(" is drawn in ") + QColor(drawn).name()
+        + QStringLiteral(", not in ") + colour.name();
 }
 
 void addControlPlaceRow(const char *control, const char *container, int left, int top, int width,

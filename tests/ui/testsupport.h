@@ -98,8 +98,17 @@ QString sizeGivesWay(QMdiSubWindow *sub);
 // How the control named by the current data row differs from its expected container and place
 // within the window, or empty when it is where it belongs.
 QString controlPlaceMismatch(const QWidget *window, const QString &container, QRect place);
+// The same for a control named apart from the data row.
+QString controlPlaceMismatch(const QWidget *window, const QString &control,
+                             const QString &container, QRect place);
 
 void doubleClickTitleBar(QMdiSubWindow *sub);
+
+// How the colour a widget's text is drawn in differs from the one given, or empty when it is
+// that colour. The drawn colour is read from the widget's picture: of its colours, the one
+// farthest from the background (the commonest one), which the letters' fully covered pixels
+// have; a few steps of difference left by smoothing are allowed.
+QString drawnColourMismatch(QWidget *widget, const QColor &colour);
 
 // A row of a control-place table, named after the control: its container, and its left, top,
 // width and height in twips (for the columns "container" and "place").

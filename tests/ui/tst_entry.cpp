@@ -35,6 +35,8 @@ private slots:
     void windowIsFixedWithoutMaximise();
     void controlPlaces_data();
     void controlPlaces();
+    void captionColours_data();
+    void captionColours();
     void listsLieInFrontOfTheFrame();
     void tabGoesRoundTheControls();
 };
@@ -75,6 +77,20 @@ void typeText(QWidget *control, const QString &text)
                                 Qt::NoModifier);
     }
 }
+
+// Ctrl+click on a list's row: on the chosen row it unchooses it, leaving it the current row.
+void ctrlClickRow(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(item).center());
+    QCOMPARE(list->currentRow(), row);
+}
+
+// For predict(): February chosen, then unchosen by Ctrl+click, so that no month is chosen
+// while February stays the current row.
+constexpr int NoMonth = -1;
 
 QString accessibleNameOf(QWidget *control)
 {
@@ -124,7 +140,7 @@ void tst_entry::monthRule_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("days");
-    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QString>("by"); // "program", "keyboard", or "Ctrl+click" on the month
 
     for (int month = 0; month < 12; ++month) {
         // By the program, from the nearest earlier month of the same length where there is
@@ -135,13 +151,19 @@ void tst_entry::monthRule_data()
         if (from == month)
             from = 0;
         QTest::addRow("%s from %s", qPrintable(Months[month]), qPrintable(Months[from]))
-            << from << month << DaysIn[month] << false;
+            << from << month << DaysIn[month] << QStringLiteral("program");
 
         // By the keyboard, one step down from the month before (or up from February).
         const int neighbour = month == 0 ? 1 : month - 1;
         QTest::addRow("%s by the keyboard", qPrintable(Months[month]))
-            << neighbour << month << DaysIn[month] << true;
+            << neighbour << month << DaysIn[month] << QStringLiteral("keyboard");
     }
+
+    // Ctrl+click on the chosen month leaves it current but chooses no month at all, which
+    // offers 31 days.
+    for (int month : {1, 3})
+        QTest::addRow("%s unchosen by Ctrl+click", qPrintable(Months[month]))
+            << month << month << 31 << QStringLiteral("Ctrl+click");
 }
 
 void tst_entry::monthRule()
@@ -149,7 +171,7 @@ void tst_entry::monthRule()
     QFETCH(int, from);
     QFETCH(int, month);
     QFETCH(int, days);
-    QFETCH(bool, byKeyboard);
+    QFETCH(QString, by);
 
     FrameFixture f;
     menuCommand(*f.frame, "mnuNew")->trigger();
@@ -158,15 +180,18 @@ void tst_entry::monthRule()
     entry.lstDate->setCurrentRow(24);
     QCOMPARE(selectedIn(entry.lstDate), QStringList {"25"});
 
-    if (byKeyboard) {
+    if (by == u"keyboard") {
         entry.lstMonth->setFocus();
         QCOMPARE(focusedControl(), QStringLiteral("lstMonth"));
         QTest::keyClick(entry.lstMonth, month > from ? Qt::Key_Down : Qt::Key_Up);
+    } else if (by == u"Ctrl+click") {
+        ctrlClickRow(entry.lstMonth, month);
     } else {
         entry.lstMonth->setCurrentRow(month);
     }
 
-    QCOMPARE(selectedIn(entry.lstMonth), QStringList {Months[month]});
+    const bool chosen = by != u"Ctrl+click";
+    QCOMPARE(selectedIn(entry.lstMonth), chosen ? QStringList {Months[month]} : QStringList());
     QCOMPARE(itemsOf(entry.lstDate), daysUpTo(days));
     QCOMPARE(selectedIn(entry.lstDate), QStringList {"1"});
 }
@@ -223,6 +248,10 @@ void tst_entry::predict_data()
         << "PPPPPPD" << 3 << 30 << predictions
         << "Your Characteristic Number is 43 - This is an unfortunate number."
         << "3";
+    QTest::newRow("total 10, no month, 30")
+        << "FB" << NoMonth << 30 << predictions
+        << "Your Characteristic Number is 10 - Symbolised as the wheel of fortune."
+        << "3";
 }
 
 void tst_entry::nameOfAnyLengthIsTotalledWhole()
@@ -256,7 +285,13 @@ void tst_entry::predict()
     frmEntry &entry = *frame.windows().entry;
     typeText(entry.txtName, name);
     QCOMPARE(entry.txtName->text(), name);
-    entry.lstMonth->setCurrentRow(month);
+    if (month == NoMonth) {
+        entry.lstMonth->setCurrentRow(1);
+        ctrlClickRow(entry.lstMonth, 1);
+        QCOMPARE(selectedIn(entry.lstMonth), QStringList());
+    } else {
+        entry.lstMonth->setCurrentRow(month);
+    }
     entry.lstDate->setCurrentRow(day - 1);
     QCOMPARE(selectedIn(entry.lstDate), QStringList {QString::number(day)});
 
@@ -426,6 +461,28 @@ void tst_entry::controlPlaces()
     FrameFixture f;
     menuCommand(*f.frame, "mnuNew")->trigger();
     QCOMPARE(controlPlaceMismatch(&*f.frame->windows().entry, container, place), QString());
+}
+
+void tst_entry::captionColours_data()
+{
+    QTest::addColumn<QColor>("colour");
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    QTest::newRow("lblName") << QColor(128, 64, 0);
+    QTest::newRow("frmDateOfBirth") << QColor(128, 64, 0);
+    QTest::newRow("lblMonth") << highlight;
+    QTest::newRow("lblDate") << highlight;
+    QTest::newRow("lblNotNecessary") << QColor(255, 0, 0);
+    QTest::newRow("lblHomePageAddress") << QColor(0, 0, 255);
+}
+
+void tst_entry::captionColours()
+{
+    QFETCH(QColor, colour);
+    FrameFixture f;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    QWidget *control = f.frame->windows().entry->findChild<QWidget *>(QTest::currentDataTag());
+    QVERIFY(control);
+    QCOMPARE(drawnColourMismatch(control, colour), QString());
 }
 
 void tst_entry::listsLieInFrontOfTheFrame()

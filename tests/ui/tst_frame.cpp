@@ -14,7 +14,7 @@
 #include <QScrollBar>
 
 // The frame: its menus, the New command's switch through whole readings, and the two ways the
-// program ends.
+// program ends; and the twips in which every window is laid out.
 class tst_frame : public QObject
 {
     Q_OBJECT
@@ -28,6 +28,8 @@ private slots:
     void exitEndsAtOnceWithoutUnloadHandlers();
     void closingTheFrameClosesEveryWindowThroughItsHandler();
     void predictionsWindowStaysReachableByScrolling();
+    void twipsRoundToTheNearestPixel_data();
+    void twipsRoundToTheNearestPixel();
 };
 
 void tst_frame::startsCentredWithMenusAndNoWindow()
@@ -167,6 +169,33 @@ void tst_frame::predictionsWindowStaysReachableByScrolling()
     flushEvents();
     QVERIFY(f.frame->windows().prediction->subWindow()->height() > f.frame->mdiArea->height());
     QTRY_VERIFY(f.frame->mdiArea->verticalScrollBar()->isVisible());
+}
+
+void tst_frame::twipsRoundToTheNearestPixel_data()
+{
+    // Every place test computes its pixels with the same conversion, so it is checked here
+    // against pixels worked out by hand.
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("just under half a pixel") << 7 << 0;
+    QTest::newRow("just over half a pixel") << 8 << 1;
+    QTest::newRow("one pixel") << 15 << 1;
+    QTest::newRow("just under one and a half") << 22 << 1;
+    QTest::newRow("just over one and a half") << 23 << 2;
+    QTest::newRow("entry home-page label width") << 3252 << 217;
+    QTest::newRow("entry home-page label height") << 492 << 33;
+    QTest::newRow("lucky-days frame top") << 2350 << 157;
+    QTest::newRow("frame client width") << 8985 << 599;
+}
+
+void tst_frame::twipsRoundToTheNearestPixel()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(Twips::toPixels(twips), pixels);
+    QCOMPARE(Twips::size(twips, 15), QSize(pixels, 1));
+    QCOMPARE(Twips::rect(twips, 30, 45, twips), QRect(pixels, 2, 3, pixels));
 }
 
 VELMORA_TEST_MAIN(tst_frame)

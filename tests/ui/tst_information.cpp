@@ -27,15 +27,16 @@ private slots:
     void referencesShowsItsMessageAndKeepsTheWindow();
     void enterPressesOk_data();
     void enterPressesOk();
-    void focusOnOpening_data();
-    void focusOnOpening();
+    void focusOrder_data();
+    void focusOrder();
     void helpCommandTwiceGivesOneWindow_data();
     void helpCommandTwiceGivesOneWindow();
     void closeBoxLeavesTheStateOfTheButton_data();
     void closeBoxLeavesTheStateOfTheButton();
     void disabledTextsTakeNoFocusNorSelection_data();
     void disabledTextsTakeNoFocusNorSelection();
-    void numerologyTextIsGreen();
+    void textColours_data();
+    void textColours();
     void borders_data();
     void borders();
     void captions_data();
@@ -189,25 +190,36 @@ void tst_information::enterPressesOk()
     QVERIFY(f.platform.messageBoxes.isEmpty());
 }
 
-void tst_information::focusOnOpening_data()
+void tst_information::focusOrder_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("About") << QStringLiteral("About") << QStringLiteral("cmdOK");
+    QTest::addColumn<QStringList>("order"); // the first has the focus on opening
+    QTest::newRow("About") << QStringLiteral(
+        "About") << QStringList {"cmdOK", "picIcon", "txtAbout", "txtDisclaimer", "cmdHomepage"};
     QTest::newRow("What Is Numerology?")
-        << QStringLiteral("AboutNumero") << QStringLiteral("Command1");
+        << QStringLiteral("AboutNumero") << QStringList {"Command1"};
     QTest::newRow("Comments And Bug Reports")
-        << QStringLiteral("CommentsBugs") << QStringLiteral("cmdOK");
+        << QStringLiteral("CommentsBugs") << QStringList {"cmdOK"};
 }
 
-void tst_information::focusOnOpening()
+void tst_information::focusOrder()
 {
     QFETCH(QString, window);
-    QFETCH(QString, focus);
+    QFETCH(QStringList, order);
     FrameFixture f;
     ChildWindow &opened = openWindow(*f.frame, window);
     QCOMPARE(f.frame->activeChildWindow(), &opened);
-    QCOMPARE(QApplication::focusWidget(), controlNamed(opened, focus));
+    QCOMPARE(QApplication::focusWidget(), controlNamed(opened, order.first()));
+
+    // Tab goes round the window and back to the first; Shift+Tab goes back from it to the last.
+    QStringList forward;
+    for (qsizetype press = 0; press < order.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusedControl();
+    }
+    QCOMPARE(forward, order.mid(1) + order.first(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedControl(), order.last());
 }
 
 void tst_information::helpCommandTwiceGivesOneWindow_data()
@@ -290,12 +302,34 @@ void tst_information::disabledTextsTakeNoFocusNorSelection()
         QVERIFY(!qobject_cast<QLineEdit *>(text)->hasSelectedText());
 }
 
-void tst_information::numerologyTextIsGreen()
+void tst_information::textColours_data()
 {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("colour");
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const auto row = [](const char *window, const char *control, const QColor &colour) {
+        QTest::addRow("%s %s", window, control)
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << colour;
+    };
+    row("About", "Frame1", highlight);
+    row("About", "Frame2", highlight);
+    row("AboutNumero", "Frame1", QColor(192, 0, 0));
+    row("AboutNumero", "Text1", QColor(0, 128, 0)); // disabled, and green all the same
+    row("AboutNumero", "lblWebLink", QColor(0, 0, 255));
+    row("CommentsBugs", "frmComments", QColor(255, 0, 0));
+    row("CommentsBugs", "frmBugs", QColor(255, 0, 0));
+    row("CommentsBugs", "Label1", QColor(0, 0, 255));
+}
+
+void tst_information::textColours()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QColor, colour);
     FrameFixture f;
-    const MultiLineTextBox *text = f.frame->windows().aboutNumero->Text1;
-    QVERIFY(!text->isEnabled());
-    QCOMPARE(text->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 128, 0));
+    QCOMPARE(drawnColourMismatch(controlNamed(openWindow(*f.frame, window), control), colour),
+             QString());
 }
 
 void tst_information::borders_data()
@@ -418,11 +452,8 @@ void tst_information::geometry()
         QCOMPARE(opened.subWindow()->widget(), &opened);
         return;
     }
-    QWidget *placed = controlNamed(opened, control);
-    QWidget *expectedContainer = container.isEmpty() ? &opened : controlNamed(opened, container);
-    QCOMPARE(placed->parentWidget(), expectedContainer);
-    QCOMPARE(placed->geometry(), place);
-    QVERIFY(placed->isVisible());
+    const QString containerName = container.isEmpty() ? opened.objectName() : container;
+    QCOMPARE(controlPlaceMismatch(&opened, control, containerName, place), QString());
 }
 
 void tst_information::textsLieWithinTheirFrames_data()

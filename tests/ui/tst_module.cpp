@@ -38,6 +38,7 @@ private slots:
     void brokenClipboardChangesNothing_data();
     void brokenClipboardChangesNothing();
     void aboutTextIsWholeAgainOnReopening();
+    void commandsReachTheLastActiveWindowWhileTheProgramIsInactive();
 };
 
 namespace {
@@ -478,6 +479,27 @@ void tst_module::aboutTextIsWholeAgainOnReopening()
     flushEvents();
     menuCommand(*f.frame, "mnuAbout")->trigger();
     QCOMPARE(f.frame->windows().about->txtAbout->text(), About);
+}
+
+void tst_module::commandsReachTheLastActiveWindowWhileTheProgramIsInactive()
+{
+    FrameFixture f;
+    QWidget *name = openField(*f.frame, "txtName");
+    QTest::keyClicks(name, "Ann Smith");
+    select(name, 4, 5);
+    putOnClipboard(QStringLiteral("old"));
+
+    // Another program comes to the front. The frame's workspace then has no active sub-window,
+    // but a command can still arrive, from a screen reader for one, and finds the window the
+    // user left.
+    QApplication::setActiveWindow(nullptr);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    QVERIFY(!f.frame->mdiArea->activeSubWindow());
+
+    menuCommand(*f.frame, "mnuCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Smith"));
+    QCOMPARE(f.platform.beeps, 0);
 }
 
 VELMORA_TEST_MAIN(tst_module)

@@ -130,6 +130,9 @@ void tst_results::predictionsWindowOpens()
     QCOMPARE(window->txtBirthNumber->text(), QStringLiteral("1"));
     QVERIFY(window->txtBirthNumber->alignment() & Qt::AlignHCenter);
     QCOMPARE(window->txtBirthNumber->maxLength(), 1);
+    // The birth number stands out in a larger face than the readings around it.
+    QCOMPARE(window->txtBirthNumber->fontInfo().pointSizeF(), 12.0);
+    QCOMPARE(window->txtLuckyDays->fontInfo().pointSizeF(), 9.75);
 }
 
 void tst_results::minimisingLeavesThePredictionsOpen()
