@@ -68,10 +68,9 @@ MultiLineTextBox *suggestionBoxWithSelection(MDIForm1 &frame)
     return box;
 }
 
-void dropOnto(MultiLineTextBox *box, QMimeData *data)
+// Drags data from another program over the target and drops it there.
+void dropOnto(QWidget *target, QPoint at, QMimeData *data)
 {
-    QWidget *target = box->viewport();
-    const QPoint at(2, 2); // before the first character
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
@@ -154,14 +153,7 @@ void pasteInto(MDIForm1 &frame, NameBox *box, const QString &how)
     } else { // a drop from another program, at the end of the name
         auto *data = new QMimeData;
         data->setText(QGuiApplication::clipboard()->text());
-        const QPoint at(box->width() - 4, box->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &drop);
-        delete data;
+        dropOnto(box, QPoint(box->width() - 4, box->height() / 2), data);
     }
 }
 
@@ -199,7 +191,7 @@ void tst_clipboard::multiLineBoxTakesOnlyPlainText()
     MultiLineTextBox *box = suggestionBoxWithSelection(*f.frame);
 
     if (how == u"drop") {
-        dropOnto(box, ::offered(offered));
+        dropOnto(box->viewport(), QPoint(2, 2), ::offered(offered)); // before the first character
     } else {
         QGuiApplication::clipboard()->setMimeData(::offered(offered));
         if (how == u"Ctrl+V")

@@ -268,33 +268,34 @@ private:
         before = allBoxes();
         expectedText.clear();
         windowsBefore = openWindowNames();
-        const QSet<QString> open = windowsBefore;
-
-        const int choice = below(100);
-        if (choice < 8)
-            chooseMenuCommand();
-        else if (choice < 26)
-            editCommand();
-        else if (choice < 38)
-            clickButton();
-        else if (choice < 43)
-            closeWindow();
-        else if (choice < 48)
-            minimiseOrRestore();
-        else if (choice < 53)
-            activateWindow();
-        else if (choice < 63)
-            chooseInList();
-        else if (choice < 73)
-            selectInBox();
-        else if (choice < 83)
-            type();
-        else if (choice < 87)
-            keyPaste();
-        else if (choice < 90)
-            tab();
-        else
-            changeClipboard();
+        // What the user does, each with its share of the events.
+        struct Action
+        {
+            int share;
+            void (Walk::*run)();
+        };
+        static constexpr Action actions[] = {
+            {8, &Walk::chooseMenuCommand},
+            {18, &Walk::editCommand},
+            {12, &Walk::clickButton},
+            {5, &Walk::closeWindow},
+            {5, &Walk::minimiseOrRestore},
+            {5, &Walk::activateWindow},
+            {10, &Walk::chooseInList},
+            {10, &Walk::selectInBox},
+            {10, &Walk::type},
+            {4, &Walk::keyPaste},
+            {3, &Walk::tab},
+            {10, &Walk::changeClipboard},
+        };
+        int choice = below(100);
+        for (const Action &action : actions) {
+            if (choice < action.share) {
+                (this->*action.run)();
+                break;
+            }
+            choice -= action.share;
+        }
         flushEvents();
         checkRules();
     }
