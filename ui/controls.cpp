@@ -12,10 +12,18 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QChar ParagraphSeparator(0x2029);
 const QString LineBreak = QStringLiteral("\r\n");
+
+// The formats that QMimeData::text() reads.
+const QStringList TextFormats
+    = {u"text/plain;charset=utf-8"_s, u"text/plain"_s, u"text/uri-list"_s};
 
 template <class Control> Control *placed(Control *control, const char *name, QRect place)
 {
@@ -69,8 +77,13 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
 {
     // Only the plain text goes in: the box shows nothing else. Qt 6.4's own insertion also
     // reads the first of the offered formats without checking that there is one, and so dies
-    // on data that offers none, as a clipboard that no program owns does.
-    if (!source || !(textInteractionFlags() & Qt::TextEditable) || !source->hasText())
+    // on data that offers none, as a clipboard that no program owns does. The formats are asked
+    // for once: hasText() asks twice, and each time waits for an owner that does not answer.
+    if (!source || !(textInteractionFlags() & Qt::TextEditable))
+        return;
+    const QStringList formats = source->formats();
+    const auto offers = [&formats](const QString &format) { return formats.contains(format); };
+    if (!std::ranges::any_of(TextFormats, offers))
         return;
     QTextCursor cursor = textCursor();
     cursor.insertText(source->text());

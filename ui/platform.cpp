@@ -44,11 +44,12 @@ std::optional<QString> clipboardPlainText(QClipboard::Mode mode)
         = answered<QStringList>([data] { return data->formats(); });
     if (!formats)
         return std::nullopt;
-    if (formats->isEmpty() || !data->hasText())
-        return QString();
+    // An owner may offer UTF-8 text alone, which hasText() does not count as text.
     const QString utf8Text = QStringLiteral("text/plain;charset=utf-8");
     if (formats->contains(utf8Text))
         return answered<QString>([&] { return QString::fromUtf8(data->data(utf8Text)); });
+    if (formats->isEmpty() || !data->hasText())
+        return QString();
     return answered<QString>([data] { return data->text(); });
 }
 

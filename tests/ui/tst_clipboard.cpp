@@ -213,6 +213,8 @@ void tst_clipboard::editPasteTellsUnreadableFromEmpty_data()
     QTest::newRow("no text") << QStringList {QStringLiteral("image/png")} << true
                              << QStringLiteral("Please  your full name.") << 0;
     QTest::newRow("text") << text << true << QStringLiteral("Please Bob your full name.") << 0;
+    QTest::newRow("UTF-8 text alone") << QStringList {QStringLiteral("text/plain;charset=utf-8")}
+                                      << true << QStringLiteral("Please Bob your full name.") << 0;
     QTest::newRow("owner does not answer") << QStringList() << false << Message << 1;
     QTest::newRow("owner sends no text") << text << false << Message << 1;
     QTest::newRow("owner sends no UTF-8 text")
