@@ -1,56 +1,73 @@
-# Set-up and everyday commands. Each installs whatever Debian packages are missing first.
-#   make run       build and start Velmora
-#   make test      build and run every test
-#   make sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
-#   make clang     the same tests built with Clang
-#   make bench     build and run the benchmarks
+# Set-up and everyday commands. Each first installs whatever Debian packages it needs that are
+# missing, and only those (tools/install-deps.sh).
+#   make run          build the program alone and start Velmora
+#   make test         build and run every test
+#   make sanitize     the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   make clang        the same tests built with Clang
+#   make bench        build and run the benchmarks
 #   make bench-hugename  what a 10 MiB name costs the entry window
+#   make package      build the Debian package, build-package/velmora_*.deb
 #   make screenshots  render every window to docs/screenshots/
 
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize clang bench bench-hugename screenshots format clean
+# The default build, with the tests (ON) or without them (OFF).
+configure = cmake --preset default -DVELMORA_WERROR=$(WERROR) -DBUILD_TESTING=$(1) >/dev/null
 
-deps:
-	@tools/install-deps.sh
+.PHONY: run build test sanitize clang bench bench-hugename package screenshots format clean
 
-build: deps
-	@cmake --preset default -DVELMORA_WERROR=$(WERROR) >/dev/null
-	@cmake --build --preset default -j $(JOBS)
-
-run: build
+run:
+	@tools/install-deps.sh program
+	@$(call configure,OFF)
+	@cmake --build --preset default -j $(JOBS) --target velmora
 	@build/app/velmora
+
+build:
+	@tools/install-deps.sh program tests
+	@$(call configure,ON)
+	@cmake --build --preset default -j $(JOBS)
 
 test: build
 	@ctest --preset default -j $(JOBS)
 
-sanitize: deps
+sanitize:
+	@tools/install-deps.sh program tests
 	@cmake --preset sanitize -DVELMORA_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
 clang:
-	@tools/install-deps.sh clang
+	@tools/install-deps.sh program tests clang
 	@cmake --preset clang -DVELMORA_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset clang -j $(JOBS)
 	@ctest --preset clang -j $(JOBS)
 
-bench: deps
+bench:
+	@tools/install-deps.sh program bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target velmora_bench
 	@build-bench/bench/velmora_bench
 
-bench-hugename: deps
+bench-hugename:
+	@tools/install-deps.sh program bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target velmora_hugename_bench
 	@QT_QPA_PLATFORM=offscreen build-bench/bench/velmora_hugename_bench
 
-screenshots: build
+package:
+	@tools/install-deps.sh program package
+	@cmake --preset package -DVELMORA_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset package -j $(JOBS) --target package
+
+screenshots:
+	@tools/install-deps.sh program
+	@$(call configure,OFF)
+	@cmake --build --preset default -j $(JOBS) --target velmora_screenshots
 	@QT_QPA_PLATFORM=offscreen build/tools/velmora_screenshots docs/screenshots
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf build build-sanitize build-clang build-bench
+	@rm -rf build build-sanitize build-clang build-bench build-package

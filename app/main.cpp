@@ -1,11 +1,18 @@
 #include "appearance.h"
+#include "displaycheck.h"
 #include "mdiform1.h"
 #include "platform.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    if (const QString problem = missingDisplayMessage(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
     QApplication app(argc, argv);
     setUpApplication();
 

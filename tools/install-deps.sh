@@ -1,16 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Velmora need, and only those that are
-# missing: a machine that has them all hears nothing from this script.
+# Installs the Debian packages that a purpose needs, and only those that are missing: a machine
+# that has them all hears nothing from this script.
+#   tools/install-deps.sh program [tests] [bench] [clang] [package] ...
+#     program  build and run Velmora: the compiler, CMake, Qt and the fonts the windows use
+#     tests    the test suite: GoogleTest (Qt Test comes with Qt)
+#     bench    the benchmarks: Google Benchmark
+#     clang    the second compiler
+#     package  the Debian package and its checks: the packaging tools and the validators
+# Adding a purpose is one more case below.
 set -euo pipefail
 
-packages=(
-    cmake g++ make
-    qt6-base-dev        # Qt Widgets and Qt Test
-    libgtest-dev        # engine tests
-    libbenchmark-dev    # benchmarks
-    fonts-liberation2   # metric-compatible stand-in for Arial and MS Sans Serif
-)
-[ "${1:-}" = clang ] && packages+=(clang) # the second compiler, for `make clang`
+packages=()
+for purpose in "${@:-program}"; do
+    case "$purpose" in
+    program)
+        packages+=(
+            cmake g++ make
+            qt6-base-dev        # Qt Widgets
+            qt6-wayland         # runs natively in a Wayland session
+            fonts-dejavu-core   # fontconfig's sans-serif face, for menus and title bars
+            fonts-liberation2   # metric-compatible stand-in for Arial and MS Sans Serif
+        )
+        ;;
+    tests) packages+=(libgtest-dev) ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    clang) packages+=(clang) ;; # the second compiler, for `make clang`
+    package)
+        packages+=(
+            dpkg-dev            # dpkg-shlibdeps, for the package's library dependencies
+            desktop-file-utils  # desktop-file-validate
+            appstream           # appstreamcli validate
+            lintian
+            xvfb xauth          # xvfb-run, to start the installed program
+        )
+        ;;
+    *)
+        echo "install-deps.sh: unknown purpose '$purpose' (program, tests, bench, clang, package)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

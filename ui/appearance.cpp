@@ -1,8 +1,10 @@
 #include "appearance.h"
 
 #include "buildinfo.h"
+#include "pentagram.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPalette>
 #include <QWidget>
 
@@ -12,11 +14,21 @@ void setUpApplication()
     // name to every top-level title, and the frame's title must read exactly as it is set.
     QCoreApplication::setApplicationName(QString::fromLatin1(BuildInfo::ApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::ApplicationVersion));
+    // Wayland shells find the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::ApplicationId));
     QApplication::setWindowIcon(programIcon());
 
     // Liberation Sans has the metrics of Arial and stands in for both faces where they are missing.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+
+    // Where fontconfig knows no other sans-serif face than those stand-ins, it answers the
+    // default face with a monospace one, and the menus and title bars would be drawn in it.
+    QFont standard = QApplication::font();
+    if (QFontInfo(standard).fixedPitch()) {
+        standard.setFamilies({QStringLiteral("Liberation Sans")});
+        QApplication::setFont(standard);
+    }
 }
 
 QString applicationTitle()
@@ -26,7 +38,14 @@ QString applicationTitle()
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/velmora/velmora.xpm"));
+    // Built once: every window shares this icon and the images it has drawn at each size.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const int size : Pentagram::IconSizes)
+            sizes.addFile(QStringLiteral(":/velmora/velmora-%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
+    return icon;
 }
 
 namespace {

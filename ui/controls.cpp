@@ -2,14 +2,18 @@
 
 #include "appearance.h"
 #include "informationtexts.h"
+#include "pentagram.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -150,13 +154,56 @@ QLabel *makeHomePageLabel(QWidget *parent, const char *name, QRect place)
     return label;
 }
 
-QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place)
+namespace {
+
+constexpr QSize IconOwnSize(32, 32);
+
+// A label, so that it reads as a picture to assistive technology, that paints the icon itself:
+// the device pixel ratio is known only while painting, and may change with the screen.
+class IconPicture : public QLabel
 {
-    auto *picture = placed(new QLabel(parent), name, place);
-    picture->setPixmap(programIcon().pixmap(32, 32));
-    picture->setScaledContents(true);
-    picture->setFrameShape(QFrame::Box);
-    picture->setLineWidth(1);
+public:
+    IconPicture(QWidget *parent, IconFit iconFit)
+        : QLabel(parent)
+        , fit(iconFit)
+    {
+        setPixmap(programIcon().pixmap(IconOwnSize));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect shown = fit == IconFit::Stretched
+            ? contentsRect()
+            : QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, IconOwnSize, contentsRect());
+        // Drawn in whole device pixels of the surface painted on (the screen's backing store, or
+        // the image of a grab), so that nothing is resampled on the way.
+        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+        const QRect pixels(QPoint(qRound(shown.left() * ratio), qRound(shown.top() * ratio)),
+                           QPoint(qRound((shown.right() + 1) * ratio) - 1,
+                                  qRound((shown.bottom() + 1) * ratio) - 1));
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(pixels.topLeft(), Pentagram::image(pixels.size()));
+    }
+
+private:
+    const IconFit fit;
+};
+
+} // namespace
+
+QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place, IconFit fit)
+{
+    auto *picture = placed(new IconPicture(parent, fit), name, place);
+    if (fit == IconFit::Stretched) {
+        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+        picture->setLineWidth(1);
+    } else {
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setLineWidth(2);
+    }
     picture->setAccessibleName(QStringLiteral("Program icon"));
     picture->setAccessibleDescription(QStringLiteral("A white pentagram on black"));
     return picture;

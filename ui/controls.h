@@ -58,5 +58,11 @@ MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect 
 // The author's home-page address in large blue type. It has no click action.
 QLabel *makeHomePageLabel(QWidget *parent, const char *name, QRect place);
 
-// The program icon as a picture, stretched over the box and framed with a single line.
-QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place);
+// How a picture box shows the program icon. Either way the icon is drawn for the screen it is
+// on, at the size it is shown times the device pixel ratio, never a rescaled copy.
+enum class IconFit {
+    Stretched, // filling the box, framed with a single line
+    OwnSize, // at the icon's own 32 x 32 pixels, in a sunken box sized to it
+};
+
+QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place, IconFit fit);

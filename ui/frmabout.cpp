@@ -32,7 +32,7 @@ MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, cons
 frmAbout::frmAbout(Platform &platform)
     : ChildWindow(QString(), Twips::size(5730, 3555), Border::Fixed)
     , cmdOK(makeButton(this, "cmdOK", QStringLiteral("OK"), Twips::rect(4200, 3000, 1380, 345)))
-    , picIcon(makeIconPicture(this, "picIcon", Twips::rect(120, 240, 540, 540)))
+    , picIcon(makeIconPicture(this, "picIcon", Twips::rect(120, 240, 540, 540), IconFit::OwnSize))
     , Frame1(makeFrame(this, "Frame1", applicationTitle(), Twips::rect(720, 120, 4815, 2055)))
     , txtAbout(aboutText(this, "txtAbout", Twips::rect(960, 480, 4335, 1455), Frame1,
                          InformationTexts::About))

@@ -65,7 +65,7 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
                                 Twips::rect(1920, 1800, 2295, 255)))
     , cmdPredict(makeButton(this, "cmdPredict", QStringLiteral("&Predict"),
                             Twips::rect(3600, 3480, 1815, 495)))
-    , Image1(makeIconPicture(this, "Image1", Twips::rect(4560, 120, 840, 705)))
+    , Image1(makeIconPicture(this, "Image1", Twips::rect(4560, 120, 840, 705), IconFit::Stretched))
     , lblHomePageAddress(
           makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(240, 3480, 3252, 492)))
     , windows(windowSet)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+// The program icon, a white pentagram drawn in five straight lines on black. Its shape lives
+// here and nowhere else: the window icon, the icon theme's PNGs and SVG (made by the build) and
+// the pictures in the windows are all drawn from it, each at the size it is shown at, so that
+// no copy is ever a blurred rescaling of another.
+namespace Pentagram {
+
+// The square sizes, in pixels, at which window systems and the icon theme ask for the icon.
+inline constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The icon drawn to fill an image of the given size, stretched where it is not square. It is
+// drawn without smoothing, so it holds black and white pixels only and its lines stay sharp.
+QImage image(QSize size);
+
+// The icon as a scalable SVG document.
+QByteArray svg();
+
+} // namespace Pentagram
