@@ -18,8 +18,8 @@
 #include <QTest>
 
 #include <cstdio>
-#include <limits>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -143,10 +143,15 @@ void nameBox()
     windows.suggestion.unload(); // opens a fresh entry window
     box = windows.entry->txtName;
     focus(box);
-    box->setText(nameOfLength(NameBox::MaxLength));
-    report("idle, the longest name focused (% of a core)", 100 * idleLoad(), "%", 0.5);
     box->setText(QStringLiteral("Ann Smith"));
-    report("idle, an ordinary name focused (% of a core)", 100 * idleLoad(), "%", 0.5);
+    const double ordinary = 100 * idleLoad();
+    box->setText(nameOfLength(NameBox::MaxLength));
+    const double longest = 100 * idleLoad();
+    std::printf(
+        "  idle with the name box focused: %.2f %% of a core with an ordinary name, %.2f %% "
+        "with the longest it holds\n",
+        ordinary, longest);
+    report("idle, the longest name beyond an ordinary one", longest - ordinary, "%", 0.5);
 }
 
 } // namespace
