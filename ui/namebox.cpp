@@ -49,6 +49,16 @@ void NameBox::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    // A key whose character does not fit types nothing: the line edit would type as much of it
+    // as fits, which can be half of a surrogate pair.
+    const QString typed = event->text();
+    const bool typing = !typed.isEmpty() && typed.front().category() != QChar::Other_Control
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (typing && !isReadOnly()
+        && text().size() - selectedText().size() + typed.size() > maxLength()) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -30,6 +30,7 @@ private slots:
     void nameBoxRefusesWhatItCannotHold_data();
     void nameBoxRefusesWhatItCannotHold();
     void nameBoxIgnoresAnUnreadableClipboard();
+    void nameBoxTypesNothingPastItsBound();
     void longNameHoldsTheCaretOnlyWhileFocused();
 };
 
@@ -300,6 +301,21 @@ void tst_clipboard::nameBoxIgnoresAnUnreadableClipboard()
     QCOMPARE(box->text(), QStringLiteral("Ann Smith"));
     QCOMPARE(box->selectedText(), QStringLiteral("Ann"));
     QCOMPARE(f.platform.beeps, 1);
+}
+
+void tst_clipboard::nameBoxTypesNothingPastItsBound()
+{
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    const QString full(NameBox::MaxLength - 1, u'a');
+    box->setText(full);
+    box->setFocus();
+    const char32_t wide = U'\U0001F600'; // two code units, where one is left
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&wide, 1),
+                        Qt::NoModifier);
+    QCOMPARE(box->text(), full);
+    QTest::keyClicks(box, "bc");
+    QCOMPARE(box->text(), full + u'b');
 }
 
 void tst_clipboard::longNameHoldsTheCaretOnlyWhileFocused()

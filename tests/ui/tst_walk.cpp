@@ -2,6 +2,7 @@
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "namebox.h"
 #include "reading.h"
 #include "testsupport.h"
 
@@ -61,6 +62,23 @@ struct BoxView
     QString replaced(const QString &by) const { return before + by + after; }
 };
 
+// Whether a box can hold this text: a line edit has a length limit.
+bool fits(const QWidget *box, const QString &text)
+{
+    const auto *line = qobject_cast<const QLineEdit *>(box);
+    return !line || text.size() <= line->maxLength();
+}
+
+// A text as a failure message shows it: long ones by their ends and their length.
+QString shown(const QString &text)
+{
+    if (text.size() <= 60)
+        return text;
+    return QStringLiteral("%1...%2 (%3 characters)")
+        .arg(text.left(20), text.right(20))
+        .arg(text.size());
+}
+
 QString fromDocument(QString text)
 {
     return text.replace(ParagraphSeparator, QStringLiteral("\r\n"));
@@ -99,7 +117,7 @@ struct Clipboard
     {
         switch (kind) {
         case Kind::Text:
-            return u'"' + text + u'"';
+            return u'"' + shown(text) + u'"';
         case Kind::NoText:
             return QStringLiteral("no text");
         case Kind::NoFormat:
@@ -328,8 +346,7 @@ private:
         } else if (command == u"Paste") {
             const QString text
                 = clipboard.kind == Clipboard::Kind::Text ? clipboard.text : QString();
-            const auto *line = qobject_cast<QLineEdit *>(box);
-            if (line && view->replaced(text).size() > line->maxLength())
+            if (!fits(box, view->replaced(text)))
                 ++messageBoxes; // refused, not cut short
             else
                 expectedText[box] = view->replaced(text);
@@ -511,8 +528,16 @@ private:
         note(QStringLiteral("type \"%1\" into %2").arg(text, focusedControl()));
         if (!target)
             return;
-        if (QWidget *box = focusedBox(); box == target && viewOf(box)->editable)
-            expectedText[box] = viewOf(box)->replaced(text);
+        if (QWidget *box = focusedBox(); box == target && viewOf(box)->editable) {
+            // Each character goes in if the box has room for the whole of it.
+            BoxView view = *viewOf(box);
+            for (const char32_t character : text.toUcs4()) {
+                const QString typed = QString::fromUcs4(&character, 1);
+                if (fits(box, view.replaced(typed)))
+                    view = {view.before + typed, {}, view.after, true};
+            }
+            expectedText[box] = view.text();
+        }
         for (const char32_t character : text.toUcs4()) {
             QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown,
                                 QString::fromUcs4(&character, 1), Qt::NoModifier);
@@ -530,7 +555,10 @@ private:
             return;
         if (QWidget *box = focusedBox(); box == target && viewOf(box)->editable) {
             const BoxView view = *viewOf(box);
-            if (clipboard.kind == Clipboard::Kind::Text)
+            if (clipboard.kind == Clipboard::Kind::Text
+                && !fits(box, view.replaced(clipboard.text)))
+                ++messageBoxes; // refused, not cut short
+            else if (clipboard.kind == Clipboard::Kind::Text)
                 expectedText[box] = view.replaced(clipboard.text);
             else if (qobject_cast<QLineEdit *>(box)) // a line edit takes "no text" as empty
                 expectedText[box] = view.replaced({});
@@ -551,10 +579,13 @@ private:
         QClipboard *system = QGuiApplication::clipboard();
         switch (below(6)) {
         case 0:
-        case 1:
-            clipboard = {Clipboard::Kind::Text, randomText(true)};
+        case 1: {
+            // Now and then a text about as long as the longest name.
+            const qsizetype filler = chance(10) ? NameBox::MaxLength - 30 + below(40) : 0;
+            clipboard = {Clipboard::Kind::Text, QString(filler, u'e') + randomText(true)};
             system->setText(clipboard.text);
             break;
+        }
         case 2:
             clipboard = {Clipboard::Kind::NoText, {}};
             system->clear();
@@ -687,8 +718,9 @@ private:
             const auto expected = expectedText.find(box);
             const QString wanted = expected != expectedText.end() ? expected->second : view.text();
             if (after->second.second.text() != wanted)
-                fail(QStringLiteral("%1 holds \"%2\", not \"%3\"")
-                         .arg(box->objectName(), after->second.second.text(), wanted));
+                fail(
+                    QStringLiteral("%1 holds \"%2\", not \"%3\"")
+                        .arg(box->objectName(), shown(after->second.second.text()), shown(wanted)));
         }
         for (const auto &[box, text] : expectedText) {
             if (now.find(box) == now.end())
@@ -709,10 +741,10 @@ private:
             if (!windows().prediction.isLoaded() || windows().suggestion.isLoaded())
                 return fail(QStringLiteral("Predict of \"%1\" did not leave only the predictions "
                                            "window")
-                                .arg(name));
+                                .arg(shown(name)));
             const engine::BirthReading &reading
                 = engine::BirthReadingFor(engine::BirthNumber(date));
-            frmPrediction &shown = *windows().prediction;
+            frmPrediction &predictions = *windows().prediction;
             const QStringList expected {text(engine::CharacteristicText(*key)),
                                         text(reading.birthNumber),
                                         text(reading.periods),
@@ -721,22 +753,24 @@ private:
                                         text(reading.jewels),
                                         text(reading.dobPrediction)};
             const QStringList actual {
-                shown.txtNamePrediction->text(), shown.txtBirthNumber->text(),
-                shown.txtPeriods->text(),        shown.txtLuckyColours->text(),
-                shown.txtLuckyDays->text(),      shown.txtJewels->text(),
-                shown.txtDOBPrediction->text()};
+                predictions.txtNamePrediction->text(), predictions.txtBirthNumber->text(),
+                predictions.txtPeriods->text(),        predictions.txtLuckyColours->text(),
+                predictions.txtLuckyDays->text(),      predictions.txtJewels->text(),
+                predictions.txtDOBPrediction->text()};
             if (actual != expected)
-                fail(QStringLiteral("the predictions for \"%1\" are not its readings").arg(name));
+                fail(QStringLiteral("the predictions for \"%1\" are not its readings")
+                         .arg(shown(name)));
         } else {
             if (!windows().suggestion.isLoaded() || windows().prediction.isLoaded())
                 return fail(QStringLiteral("Predict of \"%1\" did not leave only the suggestion "
                                            "window")
-                                .arg(name));
+                                .arg(shown(name)));
             const QString message = std::holds_alternative<engine::FullNameWanted>(verdict)
                 ? FullNameWanted
                 : ShortNameWanted;
             if (windows().suggestion->txtError->text() != message)
-                fail(QStringLiteral("the suggestion for \"%1\" is not its message").arg(name));
+                fail(QStringLiteral("the suggestion for \"%1\" is not its message")
+                         .arg(shown(name)));
         }
     }
 };
