@@ -1,4 +1,5 @@
 #include "appearance.h"
+#include "commandline.h"
 #include "displaycheck.h"
 #include "mdiform1.h"
 #include "platform.h"
@@ -13,7 +14,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
     }
-    QApplication app(argc, argv);
+    NoCommandLine commandLine(argc, argv);
+    QApplication app(commandLine.argc(), commandLine.argv());
     setUpApplication();
 
     DesktopPlatform platform;

@@ -1,7 +1,9 @@
-// Renders the frame and each of its windows to PNG files in the folder given, for README.md.
-// Runs on any Qt platform; `make screenshots` uses the offscreen one.
+// Renders the frame and each of its windows to PNG files in the folder given, for README.md:
+// once in the light scheme (the style's own palette) and once in a dark one, whose files end in
+// "-dark". Runs on any Qt platform; `make screenshots` uses the offscreen one.
 
 #include "appearance.h"
+#include "darkscheme.h"
 #include "frmabout.h"
 #include "frmaboutnumero.h"
 #include "frmcommentsbugs.h"
@@ -18,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextStream>
 
 namespace {
@@ -26,8 +29,9 @@ namespace {
 class ScreenshotPlatform : public DesktopPlatform
 {
 public:
-    explicit ScreenshotPlatform(QDir folder)
+    ScreenshotPlatform(QDir folder, QString suffix)
         : outputFolder(std::move(folder))
+        , fileSuffix(std::move(suffix))
     { }
     void runModal(QMessageBox &box) override
     {
@@ -36,14 +40,15 @@ public:
     }
     void save(const QPixmap &picture, const char *name) const
     {
-        const QString path
-            = outputFolder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        const QString path = outputFolder.filePath(QString::fromLatin1(name) + fileSuffix
+                                                   + QStringLiteral(".png"));
         picture.save(path);
         QTextStream(stdout) << path << '\n';
     }
 
 private:
     QDir outputFolder;
+    QString fileSuffix;
 };
 
 void settle()
@@ -58,16 +63,10 @@ void saveWindow(const ScreenshotPlatform &platform, ChildWindow &window, const c
     platform.save(window.subWindow()->grab(), name);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void renderEveryWindow(const QDir &folder, const QPalette &scheme, const QString &suffix)
 {
-    QApplication app(argc, argv);
-    setUpApplication();
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    QDir().mkpath(folder.path());
-
-    ScreenshotPlatform platform(folder);
+    QApplication::setPalette(scheme);
+    ScreenshotPlatform platform(folder, suffix);
     MDIForm1 frame(platform);
     frame.show();
     settle();
@@ -94,5 +93,18 @@ int main(int argc, char *argv[])
     saveWindow(platform, *frame.windows().aboutNumero, "whatisnumerology");
     frame.windows().commentsBugs.show();
     saveWindow(platform, *frame.windows().commentsBugs, "commentsbugs");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication();
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    QDir().mkpath(folder.path());
+
+    renderEveryWindow(folder, QApplication::style()->standardPalette(), QString());
+    renderEveryWindow(folder, adwaitaDarkScheme(), QStringLiteral("-dark"));
     return 0;
 }

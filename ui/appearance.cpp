@@ -3,10 +3,15 @@
 #include "buildinfo.h"
 #include "pentagram.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 void setUpApplication()
 {
@@ -75,16 +80,135 @@ namespace {
 constexpr QPalette::ColorGroup AllGroups[]
     = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
+constexpr qreal LegibleContrast = 4.5;
+// What WCAG asks of large text, and what the light scheme's red and highlight colours keep.
+constexpr qreal LightSchemeContrast = 3.0;
+
+qreal relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](qreal channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
+        + 0.0722 * linear(rgb.blueF());
+}
+
+bool isLight(const QColor &background)
+{
+    return contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white);
+}
+
+// The same hue and saturation, its lightness moved towards white (1) or black (0) just far
+// enough for `legible` to hold.
+template <class Test> QColor sameHueUntil(const QColor &colour, float extreme, Test legible)
+{
+    float hue = 0;
+    float saturation = 0;
+    float lightness = 0;
+    colour.toHsl().getHslF(&hue, &saturation, &lightness);
+    const auto withLightness
+        = [&](float value) { return QColor::fromHslF(hue, saturation, value).toRgb(); };
+    float tooClose = lightness;
+    float farEnough = extreme;
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (tooClose + farEnough) / 2;
+        (legible(withLightness(middle)) ? farEnough : tooClose) = middle;
+    }
+    return withLightness(farEnough);
+}
+
+// Lighter or darker, whichever stands out more from `against`, just far enough to reach the
+// contrast.
+QColor sameHueReaching(const QColor &colour, const QColor &against, qreal contrast)
+{
+    return sameHueUntil(colour, isLight(against) ? 0.0F : 1.0F, [&](const QColor &candidate) {
+        return contrastRatio(candidate, against) >= contrast;
+    });
+}
+
+QPalette::ColorRole backgroundBehindText(const QWidget *widget)
+{
+    const bool textBox = qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QAbstractScrollArea *>(widget);
+    return textBox ? QPalette::Base : QPalette::Window;
+}
+
 } // namespace
+
+qreal contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto [darker, lighter] = std::minmax({relativeLuminance(a), relativeLuminance(b)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor legibleTextColour(const QColor &colour, const QColor &background)
+{
+    const qreal contrast = contrastRatio(colour, background);
+    if (contrast >= LegibleContrast)
+        return colour;
+    const bool chosenForLightScheme = isLight(background)
+        && relativeLuminance(colour) < relativeLuminance(background)
+        && contrastRatio(colour, Qt::white) < LegibleContrast;
+    if (chosenForLightScheme && contrast >= LightSchemeContrast)
+        return colour;
+    return sameHueReaching(colour, background, LegibleContrast);
+}
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
+    const QPalette::ColorRole background = backgroundBehindText(widget);
     for (const auto group : AllGroups) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
+        const QColor shown = legibleTextColour(colour, palette.color(group, background));
+        palette.setColor(group, QPalette::WindowText, shown);
+        palette.setColor(group, QPalette::Text, shown);
     }
     widget->setPalette(palette);
+}
+
+void keepLegibleWhenDisabled(QWidget *box)
+{
+    QPalette palette = box->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::Base})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    box->setPalette(palette);
+}
+
+void useLegibleSelectionColours(QWidget *window)
+{
+    // A light scheme's own selection colours are kept where they reach 3:1.
+    QPalette palette = window->palette();
+    const bool lightScheme = isLight(palette.color(QPalette::Active, QPalette::Window));
+    const qreal needed = lightScheme ? LightSchemeContrast : LegibleContrast;
+    for (const auto group : AllGroups) {
+        const QColor selection = palette.color(group, QPalette::Highlight);
+        const QColor selectedText = palette.color(group, QPalette::HighlightedText);
+        if (contrastRatio(selection, selectedText) < needed)
+            palette.setColor(group, QPalette::Highlight,
+                             sameHueReaching(selection, selectedText, LegibleContrast));
+    }
+    window->setPalette(palette);
+}
+
+void useLegibleTitleBarColours(QWidget *subWindow)
+{
+    // In a dark scheme the Fusion style draws an active title in white on the selection colour,
+    // with a sheen up to 14 % lighter at the top. A light scheme's title, in its dark text,
+    // stands out from its selection colour as it is.
+    constexpr int Sheen = 114;
+    QPalette palette = subWindow->palette();
+    if (isLight(palette.color(QPalette::Active, QPalette::Window)))
+        return;
+    const auto legible = [](const QColor &title) {
+        return contrastRatio(Qt::white, title.lighter(Sheen)) >= LegibleContrast;
+    };
+    for (const auto group : AllGroups) {
+        const QColor title = palette.color(group, QPalette::Highlight);
+        if (!legible(title))
+            palette.setColor(group, QPalette::Highlight, sameHueUntil(title, 0.0F, legible));
+    }
+    subWindow->setPalette(palette);
 }
 
 void useDefaultTextColour(QWidget *widget)

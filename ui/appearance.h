@@ -20,14 +20,36 @@ QFont msSansSerif(qreal points);
 QFont arial(qreal points);
 
 // Draws a widget's own text (a label's caption, a frame's title, a text box's text) in a colour,
-// in every state, the disabled one included.
+// in every state, the disabled one included. Where the colour would be hard to read on the
+// widget's background (a dark scheme), it is drawn lighter or darker in the same hue instead.
 void setTextColour(QWidget *widget, const QColor &colour);
+
+// Draws a disabled text box's text and background as an enabled one's, so that it stays legible;
+// it still takes no focus and no selection.
+void keepLegibleWhenDisabled(QWidget *box);
+
+// Gives a window the desktop's selection colours, deepened where selected text would be hard to
+// read on them.
+void useLegibleSelectionColours(QWidget *window);
+
+// The same in a dark scheme for a child window's title bar, which shows the selection colour
+// while it is active.
+void useLegibleTitleBarColours(QWidget *subWindow);
 
 // Undoes a colour that a widget would otherwise take over from the frame around it.
 void useDefaultTextColour(QWidget *widget);
 
 // The system colour for selected items.
 QColor highlightColour();
+
+// Legibility as WCAG measures it: the contrast ratio of two colours, from 1 to 21.
+qreal contrastRatio(const QColor &a, const QColor &b);
+
+// The colour to draw text given as `colour` on `background`: the colour itself where it reaches
+// 4.5:1, or 3:1 on a light background when no background could give it 4.5:1 (a colour chosen
+// for a light scheme that even white cannot carry further); otherwise the same hue, lighter on a
+// dark background or darker on a light one, just far enough to reach 4.5:1.
+QColor legibleTextColour(const QColor &colour, const QColor &background);
 
 namespace Colours {
 inline const QColor Brown(128, 64, 0);

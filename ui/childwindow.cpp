@@ -3,10 +3,28 @@
 #include "appearance.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QToolTip>
+
+namespace {
+
+// A key that acts while the focus is in the sub-window, or on its minimised bar.
+QAction *windowKey(QMdiSubWindow &sub, QKeyCombination key)
+{
+    auto *action = new QAction(&sub);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    sub.addAction(action);
+    return action;
+}
+
+} // namespace
 
 ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border)
     : borderKind(border)
@@ -16,6 +34,7 @@ ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border
     setFixedSize(clientArea);
     // The windows' own default face; controls that are drawn otherwise say so.
     setFont(msSansSerif(8));
+    useLegibleSelectionColours(this);
 }
 
 QMdiSubWindow *ChildWindow::subWindow() const
@@ -51,7 +70,11 @@ void ChildWindow::showIn(QMdiArea &area)
 
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
     sub->setWindowIcon(programIcon());
+    useLegibleTitleBarColours(sub);
+    // Fixed at its full size: a size constraint on the layout would shrink the minimised bar to
+    // its margins, with no caption and no way back.
     sub->setFixedSize(sub->sizeHint());
+    addWindowKeys(*sub);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
 
@@ -59,6 +82,20 @@ void ChildWindow::showIn(QMdiArea &area)
     area.setActiveSubWindow(sub);
     if (!focusOrder.isEmpty())
         focusOrder.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void ChildWindow::addWindowKeys(QMdiSubWindow &sub)
+{
+    // The multiple-document keys beside the platform's own: Ctrl+F4 closes the window wherever
+    // Ctrl+W does, and Alt+minus opens its system menu, from which it is minimised and restored.
+    const QList<QKeySequence> platformCloseKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    for (QAction *item : sub.actions()) {
+        if (item->shortcuts() == platformCloseKeys && !platformCloseKeys.contains(closeKey))
+            item->setShortcuts(platformCloseKeys + QList {closeKey});
+    }
+    connect(windowKey(sub, Qt::ALT | Qt::Key_Minus), &QAction::triggered, &sub,
+            &QMdiSubWindow::showSystemMenu);
 }
 
 void ChildWindow::closeEvent(QCloseEvent *event)
@@ -74,9 +111,13 @@ void ChildWindow::closeEvent(QCloseEvent *event)
 
 void ChildWindow::keyPressEvent(QKeyEvent *event)
 {
+    // Enter, from the main keys or the keypad, presses the focused button, and elsewhere the
+    // default button if the window has one. The default button handles its own Enter.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && defaultButton && event->modifiers() == Qt::NoModifier) {
-        defaultButton->click();
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
+        if (QPushButton *pressed = focusedButton ? focusedButton : defaultButton)
+            pressed->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -95,8 +136,35 @@ QPushButton *ChildWindow::buttonForAccessKey(const QKeyEvent &event) const
     return nullptr;
 }
 
+QWidget *ChildWindow::controlOf(QWidget *widget) const
+{
+    // Frames only group: what lies in one is a control of its own, as is what lies in the window.
+    while (widget->parentWidget() && widget->parentWidget() != this
+           && !qobject_cast<QGroupBox *>(widget->parentWidget()))
+        widget = widget->parentWidget();
+    return widget;
+}
+
 bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A line edit drops its selection when the menu bar takes the focus from it, so that an
+    // Edit command chosen by keys would find none; it keeps it when a menu pops up, as a mouse
+    // click on the menu bar does. Going to the menu bar is the same short visit.
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason) {
+        if (auto *line = qobject_cast<QLineEdit *>(watched)) {
+            QFocusEvent visit(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(line, &visit);
+            return true;
+        }
+    }
+    // A control shows its own tooltip or none, never that of the frame it lies in.
+    if (event->type() == QEvent::ToolTip
+        && controlOf(static_cast<QWidget *>(watched))->toolTip().isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+
     // The frame's menu titles share some access keys with buttons of its windows; inside a
     // window its own button wins. Claiming the key before shortcuts are matched keeps the menu
     // bar out of it, and taking the key press keeps a text box from typing the letter.
@@ -154,7 +222,10 @@ void WindowInstance::show()
 {
     ChildWindow &shown = touch();
     QMdiSubWindow *sub = shown.subWindow();
-    sub->show();
+    if (sub->isMinimized())
+        sub->showNormal();
+    else
+        sub->show();
     workspace.setActiveSubWindow(sub);
 }
 

@@ -14,8 +14,9 @@ class QPushButton;
 // its Load handler when it is loaded and its Unload handler when it is closed, by its close
 // box, its own closing button or the program alike; the closing is never cancelled.
 //
-// Its access keys win over the frame's menu titles while the focus is inside it, and a window
-// may name a default button that Enter presses.
+// Its access keys win over the frame's menu titles while the focus is inside it. Enter presses
+// the focused button, or else the default button a window may name. Ctrl+F4 closes it and
+// Alt+minus opens its system menu. A control shows its own tooltip or none.
 class ChildWindow : public QWidget
 {
     Q_OBJECT
@@ -49,7 +50,10 @@ private:
     friend class WindowInstance;
 
     void showIn(QMdiArea &area);
+    static void addWindowKeys(QMdiSubWindow &sub);
     QPushButton *buttonForAccessKey(const QKeyEvent &event) const;
+    // The control a widget is part of: itself, or the text box or list it belongs to.
+    QWidget *controlOf(QWidget *widget) const;
 
     const Border borderKind;
     bool loaded = false;

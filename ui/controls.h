@@ -11,8 +11,9 @@ class QMimeData;
 class QPushButton;
 
 // A multi-line text box: it wraps at word boundaries, never scrolls sideways, and Tab moves on
-// to the next control. Its text uses CR LF between lines, as the program's texts do, while the
-// document inside holds them as paragraph breaks.
+// to the next control. Its text comes out with the line breaks it went in with (CR LF, as the
+// program's texts have them, or a lone LF or CR), while the document inside holds them all as
+// paragraph breaks; a line the user breaks with Enter ends in CR LF.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -52,6 +53,8 @@ template <class Box> Box *placeTextBox(Box *box, const char *name, QRect place)
     placeLineEdit(box, name, place);
     return box;
 }
+// A single-line box the user can select in but not edit, read-only from the start.
+QLineEdit *makeLockedTextBox(QWidget *parent, const char *name, QRect place);
 MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect place,
                                        MultiLineTextBox::ScrollBar scrollBar);
 
@@ -66,3 +69,8 @@ enum class IconFit {
 };
 
 QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place, IconFit fit);
+
+// Draws a control that lies over a frame, without being inside it, in front of the frame. It
+// keeps its place among the window's controls, the order a screen reader reads them in, where
+// raise() would move it to the end.
+void drawInFrontOf(QWidget *control, QWidget *frame);

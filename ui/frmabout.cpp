@@ -16,14 +16,16 @@ namespace {
 constexpr auto Vertical = MultiLineTextBox::ScrollBar::Vertical;
 
 // A read-only text lying over its frame, spoken by the frame's caption.
-MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, const QGroupBox *frame,
+MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, QGroupBox *frame,
                             const char *text)
 {
     MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
     box->setText(QString::fromLatin1(text));
     box->setLocked(true);
+    // The narrow margin of a plain edit box: the disclaimer's second line needs all the room.
+    box->document()->setDocumentMargin(1);
     box->setAccessibleName(frame->title());
-    box->raise();
+    drawInFrontOf(box, frame);
     return box;
 }
 
@@ -69,5 +71,7 @@ void frmAbout::cmdHomepage_Click()
                                    "Astrology'"),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("referencesBox"));
+    // Some desktops put icons on a box's buttons; this box shows none at all.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     services.runModal(box);
 }

@@ -24,12 +24,15 @@ frmAboutNumero::frmAboutNumero()
     Frame1->setFont(msSansSerif(9.75));
     setTextColour(Frame1, Colours::DarkRed);
 
-    // Shown, but neither focused nor selected: a disabled box in green.
+    // Shown, but neither focused nor selected: a disabled box in green, and locked, so that a
+    // screen reader does not call it editable.
     Text1->setText(QString::fromLatin1(InformationTexts::Numerology));
+    Text1->setLocked(true);
     Text1->setEnabled(false);
+    keepLegibleWhenDisabled(Text1);
     setTextColour(Text1, Colours::Green);
     Text1->setAccessibleName(Frame1->title());
-    Text1->raise();
+    drawInFrontOf(Text1, Frame1);
 
     setFocusOrder({Command1});
 

@@ -18,7 +18,7 @@ frmCommentsBugs::frmCommentsBugs()
                             Twips::rect(120, 120, 5175, 1095)))
     , frmBugs(makeFrame(this, "frmBugs", QStringLiteral("Have You Found A Bug?"),
                         Twips::rect(120, 1440, 5175, 2055)))
-    , txtComments(makeTextBox(frmComments, "txtComments", Twips::rect(240, 480, 4695, 375)))
+    , txtComments(makeLockedTextBox(frmComments, "txtComments", Twips::rect(240, 480, 4695, 375)))
     , txtBugs(makeMultiLineTextBox(frmBugs, "txtBugs", Twips::rect(120, 360, 4935, 1455),
                                    MultiLineTextBox::ScrollBar::None))
     , Label1(makeHomePageLabel(this, "Label1", Twips::rect(120, 3720, 3135, 375)))
@@ -32,12 +32,13 @@ frmCommentsBugs::frmCommentsBugs()
     // Both texts are shown but can be neither focused nor selected.
     txtComments->setText(QString::fromLatin1(InformationTexts::Comments));
     txtComments->setAlignment(Qt::AlignCenter);
-    txtComments->setReadOnly(true);
     txtComments->setEnabled(false);
+    keepLegibleWhenDisabled(txtComments);
     txtComments->setAccessibleName(frmComments->title());
     txtBugs->setText(QString::fromLatin1(InformationTexts::Bugs));
     txtBugs->setLocked(true);
     txtBugs->setEnabled(false);
+    keepLegibleWhenDisabled(txtBugs);
     txtBugs->setAccessibleName(frmBugs->title());
 
     setFocusOrder({cmdOK});

@@ -89,9 +89,14 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     lstMonth->setAccessibleName(lblMonth->text());
     lstDate->setAccessibleName(lblDate->text());
 
+    // Each label names its control for a screen reader; the captions give them no access keys.
+    lblName->setBuddy(txtName);
+    lblMonth->setBuddy(lstMonth);
+    lblDate->setBuddy(lstDate);
+
     // The lists lie over the frame, drawn in front of it.
-    lstMonth->raise();
-    lstDate->raise();
+    drawInFrontOf(lstMonth, frmDateOfBirth);
+    drawInFrontOf(lstDate, frmDateOfBirth);
 
     for (const char *month : {"January", "February", "March", "April", "May", "June", "July",
                               "August", "September", "October", "November", "December"})

@@ -39,7 +39,7 @@ frmPrediction::frmPrediction(WindowSet &windowSet)
                                QStringLiteral("Your Birth Number (Lucky Number)"),
                                Twips::rect(240, 240, 3375, 915)))
     , txtBirthNumber(
-          makeTextBox(frmBirthNumber, "txtBirthNumber", Twips::rect(1680, 360, 255, 375)))
+          makeLockedTextBox(frmBirthNumber, "txtBirthNumber", Twips::rect(1680, 360, 255, 375)))
     , frmLuckyColors(makeFrame(frmLuckyInfo, "frmLuckyColors", QStringLiteral("Your Lucky Colours"),
                                Twips::rect(240, 1200, 3375, 1095)))
     , txtLuckyColours(readingBox(frmLuckyColors, "txtLuckyColours",
@@ -75,7 +75,6 @@ frmPrediction::frmPrediction(WindowSet &windowSet)
     txtBirthNumber->setFont(msSansSerif(12));
     txtBirthNumber->setAlignment(Qt::AlignCenter);
     txtBirthNumber->setMaxLength(1);
-    txtBirthNumber->setReadOnly(true);
     txtBirthNumber->setAccessibleName(frmBirthNumber->title());
 
     for (QGroupBox *caption : {frmNamePrediction, frmLuckyInfo, frmDateOfBirthPrediction})
@@ -85,7 +84,7 @@ frmPrediction::frmPrediction(WindowSet &windowSet)
         setTextColour(caption, Colours::Blue);
 
     // The periods box lies over its frame, drawn in front of it.
-    txtPeriods->raise();
+    drawInFrontOf(txtPeriods, frmPeriod);
 
     cmdClose->setToolTip(QStringLiteral("Click Here To Close This Window"));
 

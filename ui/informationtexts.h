@@ -13,11 +13,11 @@ inline constexpr char HomePageAddress[] = "velmora.example.org";
 inline constexpr char About[] =
     "This computer program is your personal Numerologer. \r\n"
     "From the name and the date of birth which you enter, \r\n"
-    "it can predict your lucky numbers, your lucky colours \r\n"
-    "and your lucky days, the stones or jewels that suit \r\n"
-    "you best and the lucky periods in your year, and it \r\n"
-    "also adds a little astrology. Do try it out with your \r\n"
-    "own name, and then with the names of all your friends. \r\n"
+    "it can predict your lucky numbers, your lucky colours, \r\n"
+    "your lucky days, the stones or jewels which suit you \r\n"
+    "best and the lucky periods in your year, and it also \r\n"
+    "adds a little astrology. Do try it out with your own \r\n"
+    "name first, then with the names of all your friends. \r\n"
     "You may use it for as long and as often as you like. \r\n";
 
 // The About window's disclaimer, under Please Note.

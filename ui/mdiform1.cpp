@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "module.h"
 #include "platform.h"
+#include "screenplacement.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     const QSize clientArea = Twips::size(8985, 6765);
     resize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
     if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(centredPlacement(screen->availableGeometry(), frameGeometry().size()));
 }
 
 MDIForm1::~MDIForm1() = default;

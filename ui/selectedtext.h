@@ -8,7 +8,7 @@ class QWidget;
 
 // The selected text of a control, whatever kind of text control it is. Reading gives the
 // selected characters (empty when nothing is selected); replacing puts text in place of the
-// selection, or at the caret when nothing is selected. Line breaks are CR LF both ways.
+// selection, or at the caret when nothing is selected. Line breaks pass through unchanged.
 class SelectedText
 {
 public:

@@ -2,10 +2,16 @@
 
 #include "childwindow.h"
 #include "controls.h"
+#include "frmabout.h"
+#include "frmaboutnumero.h"
+#include "frmcommentsbugs.h"
 #include "frmentry.h"
+#include "frmerror.h"
+#include "frmprediction.h"
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
@@ -34,8 +40,13 @@ bool TestPlatform::setClipboardText(const QString &text)
 
 void TestPlatform::runModal(QMessageBox &box)
 {
+    const QList<QAbstractButton *> buttons = box.buttons();
+    const bool buttonIcons = std::ranges::any_of(
+        buttons, [](const QAbstractButton *button) { return !button->icon().isNull(); });
     messageBoxes.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                         static_cast<int>(box.buttons().size())});
+                         static_cast<int>(buttons.size()), buttonIcons});
+    if (whileMessageBoxShown)
+        whileMessageBoxShown(box);
 }
 
 FrameFixture::FrameFixture()
@@ -70,6 +81,46 @@ QAction *menuCommand(const MDIForm1 &frame, const char *name)
     if (!command)
         qFatal("the frame has no menu command %s", name);
     return command;
+}
+
+namespace {
+
+template <class Window> Window *loadedWindow(const MDIForm1 &frame)
+{
+    for (Window *window : frame.findChildren<Window *>()) {
+        if (window->isLoaded())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window)
+{
+    if (window == u"About") {
+        menuCommand(frame, "mnuAbout")->trigger();
+        return loadedWindow<frmAbout>(frame);
+    }
+    if (window == u"AboutNumero") {
+        menuCommand(frame, "mnuAboutNumero")->trigger();
+        return loadedWindow<frmAboutNumero>(frame);
+    }
+    if (window == u"CommentsBugs") {
+        menuCommand(frame, "mnuCommentsBugs")->trigger();
+        return loadedWindow<frmCommentsBugs>(frame);
+    }
+    menuCommand(frame, "mnuNew")->trigger();
+    frmEntry *entry = loadedWindow<frmEntry>(frame);
+    if (window == u"Entry")
+        return entry;
+    if (window == u"Prediction") {
+        QTest::keyClicks(entry->txtName, "Ann");
+        entry->cmdPredict->click();
+        return loadedWindow<frmPrediction>(frame);
+    }
+    entry->cmdPredict->click();
+    return loadedWindow<frmError>(frame);
 }
 
 void flushEvents()
@@ -208,11 +259,22 @@ QRgb textColourIn(const QImage &picture)
         colours, {}, [background](QRgb c) { return colourDistance(c, background); });
 }
 
+// The widget's own drawing: a frame's caption without the texts of the controls inside it. A
+// text box draws its text in its viewport, a child of its own.
+QImage ownPicture(QWidget *widget)
+{
+    if (qobject_cast<QAbstractScrollArea *>(widget))
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage picture(widget->size(), QImage::Format_RGB32);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return picture;
+}
+
 } // namespace
 
 QString drawnColourMismatch(QWidget *widget, const QColor &colour)
 {
-    const QRgb drawn = textColourIn(widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QRgb drawn = textColourIn(ownPicture(widget));
     if (colourDistance(drawn, colour.rgb()) <= 12)
         return {};
     return widget->objectName() + QStringLiteral(" is drawn in ") + QColor(drawn).name()

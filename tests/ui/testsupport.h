@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -32,6 +33,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         int buttonCount;
+        bool buttonIcons; // any of its buttons shows an icon
     };
 
     void endProgram() override { ++endProgramCalls; }
@@ -44,6 +46,8 @@ public:
     int beeps = 0;
     bool clipboardBroken = false;
     QList<MessageBoxSeen> messageBoxes;
+    // Runs while a message box would be on the screen, to look at it.
+    std::function<void(QMessageBox &)> whileMessageBoxShown;
 };
 
 // A fresh frame on a watched platform, shown and active, as after the program's start.
@@ -61,6 +65,11 @@ struct FrameFixture
 
 // A command of the frame's menus, by its object name ("mnuNew").
 QAction *menuCommand(const MDIForm1 &frame, const char *name);
+
+// Opens a child window the way the user gets to it, and gives it: "Entry" by New, "Prediction"
+// by a Predict for the name Ann, "Suggestion" by a Predict for no name, and the Help windows
+// "About", "AboutNumero" and "CommentsBugs" by their commands.
+ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window);
 
 // Lets deferred deletions and queued events run.
 void flushEvents();

@@ -1,6 +1,7 @@
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "screenplacement.h"
 #include "testsupport.h"
 #include "twips.h"
 
@@ -22,6 +23,8 @@ class tst_frame : public QObject
 private slots:
     void cleanup() { verifyNoTopLevelWindowLeft(); }
     void startsCentredWithMenusAndNoWindow();
+    void opensWithinTheScreensAvailableArea_data();
+    void opensWithinTheScreensAvailableArea();
     void menuCaptions();
     void newFollowsTheReadingWindows();
     void newTwiceGivesOneEntryWindow();
@@ -45,6 +48,39 @@ void tst_frame::startsCentredWithMenusAndNoWindow()
     for (const char *command : {"mnuNew", "mnuExit", "mnuCut", "mnuCopy", "mnuPaste",
                                 "mnuAboutNumero", "mnuAbout", "mnuCommentsBugs"})
         QVERIFY2(menuCommand(*f.frame, command)->isEnabled(), command);
+}
+
+void tst_frame::opensWithinTheScreensAvailableArea_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("topLeft");
+    // The frame with its title bar and menu bar, in device-independent pixels; screens scaled
+    // up leave fewer of them, and panels and docks take some away.
+    const QSize frame(603, 505);
+    QTest::newRow("fits, centred") << QRect(0, 0, 800, 800) << frame << QPoint(98, 147);
+    QTest::newRow("fits on a second screen")
+        << QRect(1920, 30, 1024, 738) << frame << QPoint(2130, 146);
+    QTest::newRow("1366 x 768 at 200 %, top bar: too short")
+        << QRect(0, 27, 683, 357) << frame << QPoint(40, 27);
+    QTest::newRow("1280 x 800 at 200 %, dock at the left: too short")
+        << QRect(36, 27, 604, 373) << frame << QPoint(36, 27);
+    QTest::newRow("1280 x 1024 at 300 %: too narrow and too short")
+        << QRect(0, 0, 426, 341) << frame << QPoint(0, 0);
+    QTest::newRow("too narrow only") << QRect(10, 0, 500, 800) << frame << QPoint(10, 147);
+}
+
+void tst_frame::opensWithinTheScreensAvailableArea()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, topLeft);
+    const QPoint placed = centredPlacement(available, frame);
+    QCOMPARE(placed, topLeft);
+    // The title and the menu bar, along the top of the frame, are within reach.
+    QVERIFY(available.contains(placed));
+    QVERIFY(available.contains(
+        QPoint(placed.x() + std::min(frame.width(), available.width()) - 1, placed.y() + 60)));
 }
 
 void tst_frame::menuCaptions()

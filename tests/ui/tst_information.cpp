@@ -13,7 +13,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QTextBlock>
 
 // The three Help windows: how they open and close, what they show and where, and the REFERENCES
 // message.
@@ -47,6 +50,9 @@ private slots:
     void textsLieWithinTheirFrames();
     void longTexts_data();
     void longTexts();
+    void hardWrappedLinesFitTheirBoxes_data();
+    void hardWrappedLinesFitTheirBoxes();
+    void referencesOkShowsNoIconWhereButtonsHaveIcons();
 };
 
 namespace {
@@ -578,6 +584,69 @@ void tst_information::longTexts()
     } else {
         QVERIFY(!text.contains(address));
     }
+}
+
+void tst_information::hardWrappedLinesFitTheirBoxes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("description") << QStringLiteral("About") << QStringLiteral("txtAbout");
+    QTest::newRow("disclaimer") << QStringLiteral("About") << QStringLiteral("txtDisclaimer");
+    QTest::newRow("numerology text") << QStringLiteral("AboutNumero") << QStringLiteral("Text1");
+    QTest::newRow("bug-report text") << QStringLiteral("CommentsBugs") << QStringLiteral("txtBugs");
+}
+
+// At 96 dpi, in the faces the windows use, no line that the text breaks itself wraps again.
+void tst_information::hardWrappedLinesFitTheirBoxes()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    FrameFixture f;
+    auto *box = qobject_cast<MultiLineTextBox *>(controlNamed(openWindow(*f.frame, window), field));
+    QVERIFY(box);
+    flushEvents();
+    QCOMPARE(box->logicalDpiX(), 96);
+
+    const QFontMetrics metrics(box->font());
+    const int room = box->viewport()->width() - 2 * qCeil(box->document()->documentMargin());
+    const QStringList lines = box->text().chopped(2).split(QStringLiteral("\r\n"));
+    for (const QString &line : lines) {
+        // A blank at the end of a line never makes it wrap.
+        const int width = metrics.horizontalAdvance(line.trimmed());
+        QVERIFY2(width <= room,
+                 qPrintable(QStringLiteral("%1 px in %2: %3").arg(width).arg(room).arg(line)));
+    }
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        box->document()->documentLayout()->blockBoundingRect(block);
+        QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
+    }
+}
+
+void tst_information::referencesOkShowsNoIconWhereButtonsHaveIcons()
+{
+    // Desktops such as GNOME ask for icons on dialog buttons.
+    class ButtonsWithIcons : public QProxyStyle
+    {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *data) const override
+        {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    };
+    const QString styleInUse = QApplication::style()->name();
+    QApplication::setStyle(new ButtonsWithIcons(QStyleFactory::create(styleInUse)));
+    {
+        FrameFixture f;
+        openWindow(*f.frame, "About");
+        f.frame->windows().about->cmdHomepage->click();
+        QCOMPARE(f.platform.messageBoxes.size(), 1);
+        QVERIFY(!f.platform.messageBoxes.first().buttonIcons);
+    }
+    QApplication::setStyle(QStyleFactory::create(styleInUse));
 }
 
 VELMORA_TEST_MAIN(tst_information)

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextDocument>
@@ -74,6 +75,20 @@ QWidget *openField(MDIForm1 &frame, const QString &name)
     QTest::keyClicks(frame.windows().entry->txtName, "Ann");
     frame.windows().entry->cmdPredict->click();
     return frame.windows().prediction->findChild<QWidget *>(name);
+}
+
+// Alt opens the menu bar from the focused control, E the Edit menu, and the command's access key
+// chooses it.
+void chooseFromEditMenuByKeys(const MDIForm1 &frame, const QAction *command)
+{
+    auto *editMenu = frame.findChild<QMenu *>(QStringLiteral("mnuEdit"));
+    QVERIFY(editMenu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    QTRY_VERIFY(editMenu->isVisible());
+    const QKeyCombination accessKey = QKeySequence::mnemonic(command->text())[0];
+    QTest::keyClick(editMenu, accessKey.key());
+    QTRY_VERIFY(!editMenu->isVisible());
 }
 
 ChildWindow *windowOf(QWidget *control)
@@ -184,13 +199,18 @@ void tst_module::commands_data()
     QTest::addColumn<QString>("clipboard"); // null: no text on the clipboard
     QTest::addColumn<QString>("textAfter");
     QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<bool>("byKeys"); // through the menu bar by keys, or the command itself
 
+    // Each case twice: the command chosen from the menu, and by Alt+E and its access key.
     const auto row = [](const char *name, const char *command, const char *field,
                         const QString &text, int start, int length, const char *clipboard,
                         const QString &textAfter, const char *clipboardAfter) {
-        QTest::newRow(name) << QString::fromLatin1(command) << QString::fromLatin1(field) << text
-                            << start << length << QString::fromLatin1(clipboard) << textAfter
-                            << QString::fromLatin1(clipboardAfter);
+        for (const bool byKeys : {false, true}) {
+            QTest::addRow("%s%s", name, byKeys ? ", by keys" : "")
+                << QString::fromLatin1(command) << QString::fromLatin1(field) << text << start
+                << length << QString::fromLatin1(clipboard) << textAfter
+                << QString::fromLatin1(clipboardAfter) << byKeys;
+        }
     };
     const QString name = QStringLiteral("Ann Smith");
     const QString message = QStringLiteral("Please enter your full name.");
@@ -240,6 +260,7 @@ void tst_module::commands()
     QFETCH(QString, clipboard);
     QFETCH(QString, textAfter);
     QFETCH(QString, clipboardAfter);
+    QFETCH(bool, byKeys);
     FrameFixture f;
     QWidget *box = openField(*f.frame, field);
     if (!text.isNull())
@@ -249,7 +270,10 @@ void tst_module::commands()
     select(box, start, length);
     putOnClipboard(clipboard);
 
-    editCommand(*f.frame, command)->trigger();
+    if (byKeys)
+        chooseFromEditMenuByKeys(*f.frame, editCommand(*f.frame, command));
+    else
+        editCommand(*f.frame, command)->trigger();
     QCOMPARE(textOf(box), textAfter);
     QCOMPARE(clipboardState(), clipboardState(clipboardAfter));
     QCOMPARE(f.platform.beeps, 0);
@@ -266,7 +290,7 @@ void tst_module::copyKeepsLineBreaks_data()
                                                              "which you enter, \r\n");
     QTest::newRow("across two breaks") << QStringLiteral("enter,")
                                        << QStringLiteral("enter, \r\nit can predict your lucky "
-                                                         "numbers, your lucky colours \r\nand");
+                                                         "numbers, your lucky colours, \r\nyour");
     QTest::newRow("everything") << QString() << About;
 }
 
@@ -296,21 +320,32 @@ void tst_module::copyKeepsLineBreaks()
 void tst_module::pastedLineBreaksCopyBackUnchanged_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::newRow("suggestion") << QStringLiteral("txtError");
-    QTest::newRow("predictions box") << QStringLiteral("txtDOBPrediction");
-    QTest::newRow("description") << QStringLiteral("txtAbout");
+    QTest::addColumn<QString>("pasted");
+    const QList<std::pair<const char *, QString>> texts = {
+        {"CR LF", QStringLiteral("Line one \r\nline two\r\n\r\nafter an empty line \r\n")},
+        {"LF", QStringLiteral("ab\ncd")},
+        {"CR", QStringLiteral("ab\rcd")},
+        {"LF CR", QStringLiteral("ab\n\rcd")},
+        {"mixed", QStringLiteral("\none\r\ntwo\rthree\n\nfour\r\r\n")},
+        {"paragraph separator", QStringLiteral("ab") + QChar(0x2029) + QStringLiteral("cd")},
+        {"line separator", QStringLiteral("ab") + QChar(0x2028) + QStringLiteral("cd\r")},
+    };
+    for (const char *field : {"txtError", "txtDOBPrediction", "txtAbout"}) {
+        for (const auto &[name, text] : texts)
+            QTest::addRow("%s, %s", field, name) << QString::fromLatin1(field) << text;
+    }
 }
 
 void tst_module::pastedLineBreaksCopyBackUnchanged()
 {
     QFETCH(QString, field);
+    QFETCH(QString, pasted);
     FrameFixture f;
     auto *box = qobject_cast<MultiLineTextBox *>(openField(*f.frame, field));
     QVERIFY(box);
     const QString before = box->text();
     focusOn(*f.frame, box);
     select(box, 0, 0);
-    const QString pasted = QStringLiteral("Line one \r\nline two\r\n\r\nafter an empty line \r\n");
     putOnClipboard(pasted);
 
     menuCommand(*f.frame, "mnuPaste")->trigger();
@@ -323,6 +358,12 @@ void tst_module::pastedLineBreaksCopyBackUnchanged()
     putOnClipboard(QStringLiteral("something else"));
     menuCommand(*f.frame, "mnuCopy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+
+    // And cut it: the box is as it was, and the clipboard holds it still.
+    putOnClipboard(QStringLiteral("something else"));
+    menuCommand(*f.frame, "mnuCut")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    QCOMPARE(box->text(), before);
 }
 
 void tst_module::onlyTheActiveWindowIsTouched_data()
