@@ -12,12 +12,14 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStyle>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -182,6 +184,7 @@ private:
     int beeps = 0;
     int messageBoxes = 0;
     int exits = 0;
+    bool menuOpened = false;
 
     // What the current event is expected to do to the boxes that were there before it.
     Boxes before;
@@ -314,7 +317,7 @@ private:
             }
             choice -= action.share;
         }
-        flushEvents();
+        reactivateFrame();
         checkRules();
     }
 
@@ -324,11 +327,64 @@ private:
             = {"mnuNew",         "mnuNew", "mnuAbout", "mnuExit",
                "mnuAboutNumero", "mnuNew", "mnuAbout", "mnuCommentsBugs"};
         const char *name = pick(commands);
-        note(QStringLiteral("menu %1").arg(QString::fromLatin1(name)));
         QAction *command = ::menuCommand(frame(), name);
         if (qstrcmp(name, "mnuExit") == 0)
             ++exits;
-        command->trigger(); // a disabled item does nothing
+        give(command); // a disabled item does nothing
+    }
+
+    // Gives a menu command by mouse or by keys: Alt and the menu's letter, then the command's.
+    // Where a button of the active window has the menu's letter, Alt and it press the button.
+    void give(QAction *command)
+    {
+        auto *menu = qobject_cast<QMenu *>(command->parent());
+        const QKeySequence title = QKeySequence::mnemonic(menu->title());
+        const QKeySequence item = QKeySequence::mnemonic(command->text());
+        if (chance(50) || buttonClaims(title)) {
+            note(QStringLiteral("%1 by mouse").arg(command->objectName()));
+            command->trigger();
+            return;
+        }
+        note(QStringLiteral("%1 by keys %2, %3")
+                 .arg(command->objectName(), title.toString(), item.toString()));
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : f.frame.get(), title[0].key(), Qt::AltModifier);
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        menuOpened = true;
+        if (popup != menu)
+            return fail(QStringLiteral("%1 opened no menu").arg(title.toString()));
+        QTest::keyClick(popup, item[0].key());
+        if (QApplication::activePopupWidget()) {
+            if (command->isEnabled())
+                fail(QStringLiteral("%1 left its menu open").arg(item.toString()));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        }
+    }
+
+    // The offscreen platform leaves a closed menu the active window, where a desktop gives the
+    // frame back its activation.
+    void reactivateFrame()
+    {
+        flushEvents();
+        if (!menuOpened)
+            return;
+        menuOpened = false;
+        f.frame->activateWindow();
+        for (int wait = 0; wait < 100 && QApplication::activeWindow() != f.frame.get(); ++wait)
+            QTest::qWait(2); // the platform's activation of the menu comes late
+        if (QApplication::activeWindow() != f.frame.get())
+            fail(QStringLiteral("the frame did not become active again"));
+    }
+
+    bool buttonClaims(const QKeySequence &keys) const
+    {
+        ChildWindow *window = activeWindow();
+        if (!window)
+            return false;
+        const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+        return std::ranges::any_of(buttons, [&keys](const QPushButton *button) {
+            return button->isVisible() && QKeySequence::mnemonic(button->text()) == keys;
+        });
     }
 
     void editCommand()
@@ -355,7 +411,7 @@ private:
             if (command == u"Cut")
                 expectedText[box] = view->replaced({});
         }
-        ::menuCommand(frame(), qPrintable(QStringLiteral("mnu") + command))->trigger();
+        give(::menuCommand(frame(), qPrintable(QStringLiteral("mnu") + command)));
     }
 
     void clickButton()
