@@ -6,20 +6,21 @@
 
 // The entry window's name box: a line edit that holds a name of up to MaxLength characters.
 //
-// A line edit lays out and draws its whole line whenever any of it is drawn, the caret's blink
-// included, and keeps an undo record for every character pasted: about 80 bytes and a few
-// hundred nanoseconds a character, every half second. MaxLength keeps that small and fixed.
-// A paste or drop that would take the name past it changes nothing and is refused out loud
-// (textTooLong) instead of being cut short, and a paste from a clipboard that cannot be read
-// changes nothing either (clipboardUnreadable). Past LongName characters the caret stops
-// blinking while the box has the focus, so that a long name costs nothing while idle.
+// A line edit lays out its whole line as one paragraph, draws all of it whenever any of it is
+// drawn (the caret's blink included) and keeps an undo record for every character pasted:
+// about 80 bytes a character, and 150 to 200 ns a character every half second. MaxLength keeps
+// that small and fixed. A paste, drop or key that would take the name past it changes nothing,
+// and a paste or drop says so (textTooLong) instead of being cut short; a paste from a
+// clipboard that cannot be read changes nothing either (clipboardUnreadable). Past LongName
+// characters the caret stops blinking while the box has the focus, so that a long name costs
+// nothing while idle.
 class NameBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    // Far beyond any name, and beyond the longest that a 16-bit total could still hold, yet a
-    // few megabytes and a few milliseconds a redraw at most.
+    // Far beyond any name, and twice what a 16-bit length could count, yet at most a few
+    // megabytes and about 10 ms a redraw.
     static constexpr int MaxLength = 65536;
     static constexpr int LongName = 1024;
 
