@@ -20,7 +20,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 // A seeded random walk over everything the user can do in the frame, with the program's rules
@@ -44,7 +43,8 @@ namespace {
 
 constexpr QChar ParagraphSeparator(0x2029);
 
-// Characters typed and pasted: every script and kind of mark the windows may meet.
+// Characters typed and pasted: Latin, Hebrew, Arabic, Devanagari and Han letters, combining and
+// bidi marks, a joiner, look-alikes of ASCII letters, and characters beyond the BMP.
 const QList<char32_t> Characters = {
     U'A',      U'n',          U'z',          U' ',          U'-',      U'\'',     U'7',
     U'\u00e9', U'\u00df',     U'\u0301',     U'\u0308',     U'\u200e', U'\u200f', U'\u202b',
