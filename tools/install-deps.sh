@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a purpose needs, and only those that are missing: a machine
 # that has them all hears nothing from this script.
-#   tools/install-deps.sh program [tests] [bench] [clang] [package] ...
+#   tools/install-deps.sh program [tests] [bench] [bench-ui] [clang] [package] ...
 #     program  build and run Velmora: the compiler, CMake, Qt and the fonts the windows use
 #     tests    the test suite: GoogleTest (Qt Test comes with Qt)
 #     bench    the benchmarks: Google Benchmark
+#     bench-ui the benchmarks, and an X server (Xvfb) for the windows' benchmark
 #     clang    the second compiler
 #     package  the Debian package and its checks: the packaging tools and the validators
 # Adding a purpose is one more case below.
@@ -24,6 +25,7 @@ for purpose in "${@:-program}"; do
         ;;
     tests) packages+=(libgtest-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
+    bench-ui) packages+=(libbenchmark-dev xvfb xauth) ;; # xvfb-run, for `make bench-ui`
     clang) packages+=(clang) ;; # the second compiler, for `make clang`
     package)
         packages+=(
@@ -35,7 +37,7 @@ for purpose in "${@:-program}"; do
         )
         ;;
     *)
-        echo "install-deps.sh: unknown purpose '$purpose' (program, tests, bench, clang, package)" >&2
+        echo "install-deps.sh: unknown purpose '$purpose' (program, tests, bench, bench-ui, clang, package)" >&2
         exit 2
         ;;
     esac

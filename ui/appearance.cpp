@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPalette>
@@ -63,16 +64,26 @@ QFont face(const QString &family, qreal points)
     return font;
 }
 
+// The face where it is installed, else its stand-in. Named directly, the stand-in spares the
+// first use of each size a search of the system's fonts for a face that is not there.
+QString installedOrStandIn(const QString &family)
+{
+    const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    return installed ? family : QStringLiteral("Liberation Sans");
+}
+
 } // namespace
 
 QFont msSansSerif(qreal points)
 {
-    return face(QStringLiteral("MS Sans Serif"), points);
+    static const QString family = installedOrStandIn(QStringLiteral("MS Sans Serif"));
+    return face(family, points);
 }
 
 QFont arial(qreal points)
 {
-    return face(QStringLiteral("Arial"), points);
+    static const QString family = installedOrStandIn(QStringLiteral("Arial"));
+    return face(family, points);
 }
 
 namespace {

@@ -26,14 +26,13 @@ QAction *windowKey(QMdiSubWindow &sub, QKeyCombination key)
 
 } // namespace
 
-ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border)
+ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border, qreal facePoints)
     : borderKind(border)
 {
     setWindowTitle(caption);
     setWindowIcon(programIcon());
     setFixedSize(clientArea);
-    // The windows' own default face; controls that are drawn otherwise say so.
-    setFont(msSansSerif(8));
+    setFont(msSansSerif(facePoints));
     useLegibleSelectionColours(this);
 }
 
@@ -167,13 +166,14 @@ bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
 
     // The frame's menu titles share some access keys with buttons of its windows; inside a
     // window its own button wins. Claiming the key before shortcuts are matched keeps the menu
-    // bar out of it, and taking the key press keeps a text box from typing the letter.
+    // bar out of it, and taking the key press keeps a text box from typing the letter. The
+    // button acts in the same event, as a click does, not after an animated press.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (QPushButton *button = buttonForAccessKey(*key)) {
             key->accept();
             if (event->type() == QEvent::KeyPress)
-                button->animateClick();
+                button->click();
             return true;
         }
     }

@@ -32,7 +32,9 @@ public:
     void unload();
 
 protected:
-    ChildWindow(const QString &caption, QSize clientArea, Border border);
+    // The window's face is MS Sans Serif at facePoints; its controls take it unless they are
+    // given another. Made with it, they are laid out once.
+    ChildWindow(const QString &caption, QSize clientArea, Border border, qreal facePoints = 8);
 
     virtual void Load() { }
     virtual void Unload() { }

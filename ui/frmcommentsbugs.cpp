@@ -12,7 +12,7 @@
 
 frmCommentsBugs::frmCommentsBugs()
     : ChildWindow(QStringLiteral("Comments And Bug Reports - Velmora 2.0"), Twips::size(5430, 4305),
-                  Border::FixedWithMinimise)
+                  Border::FixedWithMinimise, 9.75)
     , cmdOK(makeButton(this, "cmdOK", QStringLiteral("&OK"), Twips::rect(3960, 3720, 1335, 495)))
     , frmComments(makeFrame(this, "frmComments", QStringLiteral("Do You Have Any Comments?"),
                             Twips::rect(120, 120, 5175, 1095)))
@@ -24,7 +24,6 @@ frmCommentsBugs::frmCommentsBugs()
     , Label1(makeHomePageLabel(this, "Label1", Twips::rect(120, 3720, 3135, 375)))
 {
     setObjectName(QStringLiteral("frmCommentsBugs"));
-    setFont(msSansSerif(9.75));
 
     setTextColour(frmComments, Colours::Red);
     setTextColour(frmBugs, Colours::Red);

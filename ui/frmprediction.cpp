@@ -27,7 +27,7 @@ MultiLineTextBox *readingBox(QWidget *parent, const char *name, QRect place, con
 
 frmPrediction::frmPrediction(WindowSet &windowSet)
     : ChildWindow(QStringLiteral("Predictions - Velmora 2.0"), Twips::size(7695, 7965),
-                  Border::FixedWithMinimise)
+                  Border::FixedWithMinimise, 9.75)
     , frmNamePrediction(makeFrame(this, "frmNamePrediction",
                                   QStringLiteral("Predictions Based On Your Name"),
                                   Twips::rect(120, 120, 3375, 2295)))
@@ -68,10 +68,6 @@ frmPrediction::frmPrediction(WindowSet &windowSet)
 {
     setObjectName(QStringLiteral("frmPrediction"));
 
-    for (QWidget *control : findChildren<QWidget *>()) {
-        if (control != lblHomePageAddress)
-            control->setFont(msSansSerif(9.75));
-    }
     txtBirthNumber->setFont(msSansSerif(12));
     txtBirthNumber->setAlignment(Qt::AlignCenter);
     txtBirthNumber->setMaxLength(1);

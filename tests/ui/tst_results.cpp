@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ private slots:
     void closingPredictions_data();
     void closingPredictions();
     void predictionsTabOrder();
+    void predictionsFaces();
     void predictionsControlPlaces_data();
     void predictionsControlPlaces();
     void lockedBoxIgnoresEditingKeys_data();
@@ -48,6 +50,9 @@ private slots:
     void closingSuggestion();
     void suggestionControlPlaces_data();
     void suggestionControlPlaces();
+
+    void accessKeysActInTheSameEvent_data();
+    void accessKeysActInTheSameEvent();
 };
 
 namespace {
@@ -86,6 +91,17 @@ void selectAllOf(QWidget *box)
         line->selectAll();
     else
         qobject_cast<MultiLineTextBox *>(box)->selectAll();
+}
+
+// The object names of the child windows that are open, in the order they were made.
+QStringList openWindows(const MDIForm1 &frame)
+{
+    QStringList open;
+    for (const ChildWindow *window : frame.findChildren<ChildWindow *>()) {
+        if (window->isLoaded())
+            open << window->objectName();
+    }
+    return open;
 }
 
 // The bottom of the text's last line, measured from the top of the box's viewport.
@@ -195,6 +211,31 @@ void tst_results::predictionsTabOrder()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusedControl(), ReadingBoxes.last());
+}
+
+void tst_results::predictionsFaces()
+{
+    FrameFixture f;
+    frmPrediction *window = predictionsFor(*f.frame);
+    QVERIFY(window);
+
+    // Every control in 9.75-point MS Sans Serif but the birth number and the home-page label.
+    QStringList faces;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        const QFont font = control->font();
+        const qreal points = control == window->txtBirthNumber ? 12
+            : control == window->lblHomePageAddress            ? 14.25
+                                                               : 9.75;
+        if (font.pointSizeF() != points
+            || font != (points == 14.25 ? arial(points) : msSansSerif(points)))
+            faces << control->objectName() + u' ' + font.toString();
+    }
+    QCOMPARE(faces, QStringList());
+
+    // Each face is asked for by a name that is installed, its own or its stand-in's, so that
+    // no window waits for a search of the system's fonts.
+    for (const QFont &face : {msSansSerif(9.75), arial(14.25)})
+        QCOMPARE(QFontInfo(face).family(), face.family());
 }
 
 void tst_results::predictionsControlPlaces_data()
@@ -506,6 +547,42 @@ void tst_results::suggestionControlPlaces()
     frmError *window = suggestionFor(*f.frame, QString());
     QVERIFY(window);
     QCOMPARE(controlPlaceMismatch(window, container, place), QString());
+}
+
+void tst_results::accessKeysActInTheSameEvent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("afterPredict");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("openAfter");
+    QTest::newRow("Alt+P in the entry window")
+        << "Ann" << false << Qt::Key_P << QStringList {"frmPrediction"};
+    QTest::newRow("Alt+C in the predictions") << "Ann" << true << Qt::Key_C << QStringList {};
+    QTest::newRow("Alt+E in the suggestion")
+        << "PPPPPPE" << true << Qt::Key_E << QStringList {"frmEntry"};
+}
+
+void tst_results::accessKeysActInTheSameEvent()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, afterPredict);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, openAfter);
+
+    FrameFixture f;
+    MDIForm1 &frame = *f.frame;
+    if (afterPredict) {
+        predict(frame, name);
+    } else {
+        frame.findChild<QAction *>("mnuNew")->trigger();
+        QTest::keyClicks(QApplication::focusWidget(), name);
+    }
+
+    // The command has run by the time the key press has been handled, without waiting for
+    // any timer.
+    QTest::keyPress(QApplication::focusWidget(), key, Qt::AltModifier);
+    QCOMPARE(openWindows(frame), openAfter);
+    QTest::keyRelease(QApplication::focusWidget(), key, Qt::AltModifier);
 }
 
 VELMORA_TEST_MAIN(tst_results)
