@@ -1,13 +1,13 @@
 #include "testsupport.h"
 
 #include "childwindow.h"
-#include "controls.h"
 #include "frmabout.h"
 #include "frmaboutnumero.h"
 #include "frmcommentsbugs.h"
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "multilinetextbox.h"
 #include "twips.h"
 
 #include <QAbstractButton>
