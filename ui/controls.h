@@ -1,39 +1,15 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "multilinetextbox.h"
+
 #include <QRect>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QPushButton;
-
-// A multi-line text box: it wraps at word boundaries, never scrolls sideways, and Tab moves on
-// to the next control. Its text comes out with the line breaks it went in with (CR LF, as the
-// program's texts have them, or a lone LF or CR), while the document inside holds them all as
-// paragraph breaks; a line the user breaks with Enter ends in CR LF.
-class MultiLineTextBox : public QPlainTextEdit
-{
-    Q_OBJECT
-
-public:
-    enum class ScrollBar { None, Vertical };
-
-    MultiLineTextBox(QWidget *parent, ScrollBar scrollBar);
-
-    QString text() const;
-    void setText(const QString &text);
-
-    QString selectedText() const;
-    // Replaces the selection, or inserts at the caret when nothing is selected, as a line
-    // edit's insert() does; a locked box takes it too.
-    void insert(const QString &text);
-
-    // Locked: the user can select, scroll and move the caret, but not change the text; the
-    // program still can.
-    void setLocked(bool locked);
-};
 
 // Controls placed by twips within their container, named as the program names them.
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place);
@@ -41,6 +17,13 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place);
 QListWidget *makeList(QWidget *parent, const char *name, QRect place);
 QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place);
+// The same for a line edit of a kind of its own.
+void placeLineEdit(QLineEdit *box, const char *name, QRect place);
+template <class Box> Box *placeTextBox(Box *box, const char *name, QRect place)
+{
+    placeLineEdit(box, name, place);
+    return box;
+}
 // A single-line box the user can select in but not edit, read-only from the start.
 QLineEdit *makeLockedTextBox(QWidget *parent, const char *name, QRect place);
 MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect place,

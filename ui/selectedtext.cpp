@@ -1,8 +1,11 @@
 #include "selectedtext.h"
 
-#include "controls.h"
+#include "multilinetextbox.h"
 
 #include <QLineEdit>
+
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -16,6 +19,17 @@ public:
     { }
     QString text() const override { return textBox.selectedText(); }
     void replace(const QString &text) override { textBox.insert(text); }
+    bool fits(const QString &text) const override
+    {
+        return textBox.text().size() - textBox.selectedText().size() + text.size() <= capacity();
+    }
+    // Only line edits have a length limit.
+    qsizetype capacity() const override
+    {
+        if constexpr (std::is_base_of_v<QLineEdit, Box>)
+            return textBox.maxLength();
+        return std::numeric_limits<qsizetype>::max();
+    }
 
 private:
     Box &textBox;
