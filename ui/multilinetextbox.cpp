@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QChar ParagraphSeparator(0x2029);
+// Where a document's frames begin and end; in a plain text, the document breaks a paragraph there.
+constexpr QChar FrameMarks[] = {QChar(0xFDD0), QChar(0xFDD1)};
 
 // The formats that QMimeData::text() reads.
 const QStringList TextFormats
@@ -53,6 +55,22 @@ void insertWithLineBreaks(QTextCursor &cursor, const QString &text)
     cursor.insertText(text.mid(line));
 }
 
+// Gives the paragraphs of a document just made from the text, from its first one on, the line
+// breaks that opened them, as insertWithLineBreaks() does. The document also opens a paragraph
+// at a frame mark, which keeps the default break.
+void rememberLineBreaks(QTextBlock paragraph, const QString &text)
+{
+    for (qsizetype at = 0; at < text.size() && paragraph.isValid(); ++at) {
+        if (const int lineBreak = lineBreakAt(text, at); lineBreak >= 0) {
+            paragraph = paragraph.next();
+            paragraph.setUserState(lineBreak);
+            at += LineBreaks[lineBreak].size() - 1;
+        } else if (std::ranges::find(FrameMarks, text[at]) != std::end(FrameMarks)) {
+            paragraph = paragraph.next();
+        }
+    }
+}
+
 // The document's text from a paragraph on, each paragraph break back to the line break it was.
 QString withLineBreaks(const QString &documentText, QTextBlock paragraph)
 {
@@ -89,14 +107,11 @@ QString MultiLineTextBox::text() const
 
 void MultiLineTextBox::setText(const QString &text)
 {
-    // The program's text, not an edit the user could undo.
-    setPlainText(QString());
-    const bool undo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
-    QTextCursor cursor(document());
-    insertWithLineBreaks(cursor, text);
-    document()->setUndoRedoEnabled(undo);
-    moveCursor(QTextCursor::Start);
+    // The program's text, not an edit the user could undo: setPlainText() starts the history
+    // afresh and leaves the caret at the start. It breaks paragraphs where insertWithLineBreaks()
+    // does, in one edit, so that the box is laid out once, when it is drawn.
+    setPlainText(text);
+    rememberLineBreaks(document()->firstBlock(), text);
 }
 
 QString MultiLineTextBox::selectedText() const

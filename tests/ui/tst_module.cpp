@@ -32,6 +32,8 @@ private slots:
     void copyKeepsLineBreaks();
     void pastedLineBreaksCopyBackUnchanged_data();
     void pastedLineBreaksCopyBackUnchanged();
+    void programTextKeepsItsLineBreaks_data();
+    void programTextKeepsItsLineBreaks();
     void onlyTheActiveWindowIsTouched_data();
     void onlyTheActiveWindowIsTouched();
     void nothingToWorkOnChangesNothing_data();
@@ -317,11 +319,12 @@ void tst_module::copyKeepsLineBreaks()
     QCOMPARE(box->text(), About);
 }
 
-void tst_module::pastedLineBreaksCopyBackUnchanged_data()
+namespace {
+
+// Texts with every kind of line break a box keeps.
+const QList<std::pair<const char *, QString>> &lineBreakTexts()
 {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("pasted");
-    const QList<std::pair<const char *, QString>> texts = {
+    static const QList<std::pair<const char *, QString>> texts = {
         {"CR LF", QStringLiteral("Line one \r\nline two\r\n\r\nafter an empty line \r\n")},
         {"LF", QStringLiteral("ab\ncd")},
         {"CR", QStringLiteral("ab\rcd")},
@@ -330,8 +333,17 @@ void tst_module::pastedLineBreaksCopyBackUnchanged_data()
         {"paragraph separator", QStringLiteral("ab") + QChar(0x2029) + QStringLiteral("cd")},
         {"line separator", QStringLiteral("ab") + QChar(0x2028) + QStringLiteral("cd\r")},
     };
+    return texts;
+}
+
+} // namespace
+
+void tst_module::pastedLineBreaksCopyBackUnchanged_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
     for (const char *field : {"txtError", "txtDOBPrediction", "txtAbout"}) {
-        for (const auto &[name, text] : texts)
+        for (const auto &[name, text] : lineBreakTexts())
             QTest::addRow("%s, %s", field, name) << QString::fromLatin1(field) << text;
     }
 }
@@ -368,6 +380,36 @@ void tst_module::pastedLineBreaksCopyBackUnchanged()
     menuCommand(*f.frame, "mnuCut")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
     QCOMPARE(box->text(), before);
+}
+
+// The program's own text comes back out as it was given, as a pasted one does, and the user
+// finds nothing to undo.
+void tst_module::programTextKeepsItsLineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // what text() gives back
+    for (const auto &[name, text] : lineBreakTexts())
+        QTest::newRow(name) << text << text;
+    // A frame mark breaks the paragraph in the document; it comes out as the program's own break.
+    QTest::newRow("frame marks") << QStringLiteral("a") + QChar(0xFDD0) + QStringLiteral("b\n")
+            + QChar(0xFDD1)
+            + QStringLiteral("c") << QStringLiteral("a\r\nb\n\r\nc");
+}
+
+void tst_module::programTextKeepsItsLineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    MultiLineTextBox box(nullptr, MultiLineTextBox::ScrollBar::Vertical);
+    box.setText(QStringLiteral("before"));
+    box.setText(text);
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.textCursor().position(), 0);
+    QVERIFY(!box.document()->isUndoAvailable());
+
+    MultiLineTextBox pasted(nullptr, MultiLineTextBox::ScrollBar::Vertical);
+    pasted.insert(text);
+    QCOMPARE(box.text(), pasted.text());
 }
 
 void tst_module::onlyTheActiveWindowIsTouched_data()
