@@ -6,6 +6,7 @@
 #   make clang        the same tests built with Clang
 #   make bench        build and run the benchmarks
 #   make bench-ui     time Velmora's start and windows against a bare Qt frame
+#   make bench-hugename  what a 10 MiB name costs the entry window
 #   make package      build the Debian package, build-package/velmora_*.deb
 #   make screenshots  render every window to docs/screenshots/
 
@@ -15,7 +16,7 @@ JOBS ?= $(shell nproc)
 # The default build, with the tests (ON) or without them (OFF).
 configure = cmake --preset default -DVELMORA_WERROR=$(WERROR) -DBUILD_TESTING=$(1) >/dev/null
 
-.PHONY: run build test sanitize clang bench bench-ui package screenshots format clean
+.PHONY: run build test sanitize clang bench bench-ui bench-hugename package screenshots format clean
 
 run:
 	@tools/install-deps.sh program
@@ -55,6 +56,12 @@ bench-ui:
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target velmora_uibench
 	@$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") build-bench/bench/velmora_uibench
+
+bench-hugename:
+	@tools/install-deps.sh program bench
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS) --target velmora_hugename_bench
+	@QT_QPA_PLATFORM=offscreen build-bench/bench/velmora_hugename_bench
 
 package:
 	@tools/install-deps.sh program package

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
@@ -17,9 +18,17 @@
 #include <QStyle>
 #include <QTextBlock>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QChar ParagraphSeparator(0x2029);
+
+// The formats that QMimeData::text() reads.
+const QStringList TextFormats
+    = {u"text/plain;charset=utf-8"_s, u"text/plain"_s, u"text/uri-list"_s};
 
 template <class Control> Control *placed(Control *control, const char *name, QRect place)
 {
@@ -228,6 +237,22 @@ void MultiLineTextBox::insert(const QString &text)
     setTextCursor(cursor);
 }
 
+void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
+{
+    // Only the plain text goes in: the box shows nothing else. Qt 6.4's own insertion also
+    // reads the first of the offered formats without checking that there is one, and so dies
+    // on data that offers none, as a clipboard that no program owns does. The formats are asked
+    // for once: hasText() asks twice, and each time waits for an owner that does not answer.
+    if (!source || !(textInteractionFlags() & Qt::TextEditable))
+        return;
+    const QStringList formats = source->formats();
+    const auto offers = [&formats](const QString &format) { return formats.contains(format); };
+    if (!std::ranges::any_of(TextFormats, offers))
+        return;
+    insert(source->text());
+    ensureCursorVisible();
+}
+
 void MultiLineTextBox::setLocked(bool locked)
 {
     setReadOnly(locked);
@@ -264,12 +289,16 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
 
 QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place)
 {
+    return placeTextBox(new QLineEdit(parent), name, place);
+}
+
+void placeLineEdit(QLineEdit *box, const char *name, QRect place)
+{
     static const bool toldRight
         = (QAccessible::installFactory(&FixedLineEditAccessible::create), true);
     Q_UNUSED(toldRight);
-    auto *box = placed(new QLineEdit(parent), name, place);
+    placed(box, name, place);
     useDefaultTextColour(box);
-    return box;
 }
 
 QLineEdit *makeLockedTextBox(QWidget *parent, const char *name, QRect place)

@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QPushButton;
 
 // A multi-line text box: it wraps at word boundaries, never scrolls sideways, and Tab moves on
@@ -33,6 +34,10 @@ public:
     // Locked: the user can select, scroll and move the caret, but not change the text; the
     // program still can.
     void setLocked(bool locked);
+
+protected:
+    // Every paste, drop and middle-button paste comes here.
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 // Controls placed by twips within their container, named as the program names them.
@@ -41,6 +46,13 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place);
 QListWidget *makeList(QWidget *parent, const char *name, QRect place);
 QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place);
+// The same for a line edit of a kind of its own.
+void placeLineEdit(QLineEdit *box, const char *name, QRect place);
+template <class Box> Box *placeTextBox(Box *box, const char *name, QRect place)
+{
+    placeLineEdit(box, name, place);
+    return box;
+}
 // A single-line box the user can select in but not edit, read-only from the start.
 QLineEdit *makeLockedTextBox(QWidget *parent, const char *name, QRect place);
 MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect place,

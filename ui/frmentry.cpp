@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "platform.h"
 #include "reading.h"
 #include "twips.h"
 #include "windowset.h"
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
-
-#include <limits>
 
 namespace {
 
@@ -48,11 +47,11 @@ QString toQString(std::string_view text)
 
 } // namespace
 
-frmEntry::frmEntry(WindowSet &windowSet)
+frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     : ChildWindow(QStringLiteral("Data Entry Form - Velmora 2.0 "), Twips::size(5550, 4110),
                   Border::Fixed)
     , lblName(makeLabel(this, "lblName", QStringLiteral("Name"), Twips::rect(360, 360, 975, 375)))
-    , txtName(makeTextBox(this, "txtName", Twips::rect(1440, 360, 2055, 375)))
+    , txtName(placeTextBox(new NameBox(this), "txtName", Twips::rect(1440, 360, 2055, 375)))
     , frmDateOfBirth(makeFrame(this, "frmDateOfBirth", QStringLiteral("Date Of Birth Information"),
                                Twips::rect(360, 960, 4335, 2175)))
     , lblMonth(makeLabel(frmDateOfBirth, "lblMonth", QStringLiteral("Month"),
@@ -70,6 +69,7 @@ frmEntry::frmEntry(WindowSet &windowSet)
     , lblHomePageAddress(
           makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(240, 3480, 3252, 492)))
     , windows(windowSet)
+    , services(platform)
 {
     setObjectName(QStringLiteral("frmEntry"));
 
@@ -83,7 +83,6 @@ frmEntry::frmEntry(WindowSet &windowSet)
     lblNotNecessary->setFont(font()); // the window's own, not its frame's
     setTextColour(lblNotNecessary, Colours::Red);
 
-    txtName->setMaxLength(std::numeric_limits<int>::max()); // a name of any length is totalled
     txtName->setToolTip(QStringLiteral("Please enter your name here"));
     txtName->setAccessibleName(lblName->text());
     frmDateOfBirth->setToolTip(QStringLiteral("Please enter your date of birth information here"));
@@ -108,6 +107,10 @@ frmEntry::frmEntry(WindowSet &windowSet)
 
     connect(lstMonth, &QListWidget::itemSelectionChanged, this, &frmEntry::lstMonth_Click);
     connect(cmdPredict, &QPushButton::clicked, this, &frmEntry::cmdPredict_Click);
+    connect(txtName, &NameBox::textTooLong, this, [this](qsizetype length) {
+        tellTextTooLong(services, this, txtName->maxLength(), length);
+    });
+    connect(txtName, &NameBox::clipboardUnreadable, this, [this] { services.beep(); });
 }
 
 int frmEntry::DayListFor(std::optional<int> monthIndex)

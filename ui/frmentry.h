@@ -1,6 +1,7 @@
 #pragma once
 
 #include "childwindow.h"
+#include "namebox.h"
 
 #include <QPushButton>
 
@@ -11,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class Platform;
 class WindowSet;
 
 namespace engine {
@@ -23,10 +25,10 @@ class frmEntry : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit frmEntry(WindowSet &windowSet);
+    frmEntry(WindowSet &windowSet, Platform &platform);
 
     QLabel *const lblName;
-    QLineEdit *const txtName;
+    NameBox *const txtName;
     QGroupBox *const frmDateOfBirth;
     QLabel *const lblMonth;
     QListWidget *const lstMonth;
@@ -51,4 +53,5 @@ private:
     void showSuggestion(std::string_view message);
 
     WindowSet &windows;
+    Platform &services;
 };

@@ -47,6 +47,10 @@ void PasteSelection(MDIForm1 &frame)
         frame.platform().beep();
         return;
     }
+    if (!selection->fits(*text)) {
+        tellTextTooLong(frame.platform(), &frame, selection->capacity(), text->size());
+        return;
+    }
     selection->replace(*text);
 }
 

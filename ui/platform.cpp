@@ -1,9 +1,69 @@
 #include "platform.h"
 
+#include "appearance.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+
+#include <functional>
+
+namespace {
+
+// Qt reports no error when the owner of the clipboard does not answer: after a wait of its own
+// (5 s a request on X11, 1 s a read on Wayland) the request comes back empty, as from a
+// clipboard that holds nothing. One that holds nothing says so at once, so an empty answer that
+// took this long is one that never came.
+constexpr qint64 UnansweredAfterMs = 500;
+
+template <class Answer> std::optional<Answer> answered(const std::function<Answer()> &request)
+{
+    QElapsedTimer waited;
+    waited.start();
+    Answer answer = request();
+    if (answer.isEmpty() && waited.elapsed() >= UnansweredAfterMs)
+        return std::nullopt;
+    return answer;
+}
+
+} // namespace
+
+std::optional<QString> clipboardPlainText(QClipboard::Mode mode)
+{
+    // An emptied clipboard gives no data at all: it holds no text, as one with only a picture.
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data)
+        return QString();
+    // Every request waits for the owner afresh, so each is made once: the formats first, then the
+    // text in one form. (QMimeData::text() asks for UTF-8 text and then for plain text, which
+    // waits twice on an owner that offers both and answers neither.)
+    const std::optional<QStringList> formats
+        = answered<QStringList>([data] { return data->formats(); });
+    if (!formats)
+        return std::nullopt;
+    // An owner may offer UTF-8 text alone, which hasText() does not count as text.
+    const QString utf8Text = QStringLiteral("text/plain;charset=utf-8");
+    if (formats->contains(utf8Text))
+        return answered<QString>([&] { return QString::fromUtf8(data->data(utf8Text)); });
+    if (formats->isEmpty() || !data->hasText())
+        return QString();
+    return answered<QString>([data] { return data->text(); });
+}
+
+void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(),
+                    QStringLiteral("This text is %1 characters long, and the box holds at most "
+                                   "%2. Nothing was changed.")
+                        .arg(english.toString(length), english.toString(limit)),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("textTooLongBox"));
+    platform.runModal(box);
+}
 
 void DesktopPlatform::endProgram()
 {
@@ -13,9 +73,7 @@ void DesktopPlatform::endProgram()
 
 std::optional<QString> DesktopPlatform::clipboardText()
 {
-    // An emptied clipboard gives no data at all: it holds no text, as one with only a picture.
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText() ? data->text() : QString();
+    return clipboardPlainText(QClipboard::Clipboard);
 }
 
 bool DesktopPlatform::setClipboardText(const QString &text)

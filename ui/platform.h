@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QClipboard>
 #include <QString>
 
 #include <optional>
 
 class QMessageBox;
+class QWidget;
 
 // The services of the desktop that the program uses and that tests need to watch without
 // letting them act: ending the process, the system clipboard, modal message boxes, the beep.
@@ -26,6 +28,14 @@ public:
     virtual void runModal(QMessageBox &box) = 0;
     virtual void beep() = 0;
 };
+
+// The plain text of the desktop's clipboard or selection: empty when it holds none, nothing when
+// its owner does not answer.
+std::optional<QString> clipboardPlainText(QClipboard::Mode mode);
+
+// Tells the user, in a message box, that a text of `length` characters was not put into a box
+// that holds at most `limit`, and that nothing was changed.
+void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length);
 
 // The real desktop.
 class DesktopPlatform : public Platform

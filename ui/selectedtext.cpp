@@ -4,6 +4,9 @@
 
 #include <QLineEdit>
 
+#include <limits>
+#include <type_traits>
+
 namespace {
 
 // Line edits and multi-line boxes answer the same two calls: selectedText(), and insert(), which
@@ -16,6 +19,17 @@ public:
     { }
     QString text() const override { return textBox.selectedText(); }
     void replace(const QString &text) override { textBox.insert(text); }
+    bool fits(const QString &text) const override
+    {
+        return textBox.text().size() - textBox.selectedText().size() + text.size() <= capacity();
+    }
+    // Only line edits have a length limit.
+    qsizetype capacity() const override
+    {
+        if constexpr (std::is_base_of_v<QLineEdit, Box>)
+            return textBox.maxLength();
+        return std::numeric_limits<qsizetype>::max();
+    }
 
 private:
     Box &textBox;

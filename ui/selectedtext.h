@@ -22,4 +22,9 @@ public:
 
     virtual QString text() const = 0;
     virtual void replace(const QString &text) = 0;
+
+    // Whether the control can hold its text with the selection replaced by this one, and the
+    // most characters it holds: a text that does not fit is refused rather than cut short.
+    virtual bool fits(const QString &text) const = 0;
+    virtual qsizetype capacity() const = 0;
 };

@@ -9,7 +9,7 @@
 
 WindowSet::WindowSet(QMdiArea &area, QAction *newCommand, Platform &platform)
     : mnuNew(newCommand)
-    , entry(area, [this] { return new frmEntry(*this); })
+    , entry(area, [this, &platform] { return new frmEntry(*this, platform); })
     , prediction(area, [this] { return new frmPrediction(*this); })
     , suggestion(area, [this] { return new frmError(*this); })
     , aboutNumero(area, [] { return new frmAboutNumero; })

@@ -1,0 +1,344 @@
+#include "controls.h"
+#include "frmentry.h"
+#include "frmerror.h"
+#include "namebox.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QImage>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QThread>
+
+// Clipboard data that reaches a text box other than through the Edit menu, and what the desktop
+// clipboard gives the Edit menu when its owner answers slowly or not at all.
+class tst_clipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { verifyNoTopLevelWindowLeft(); }
+    void multiLineBoxTakesOnlyPlainText_data();
+    void multiLineBoxTakesOnlyPlainText();
+    void editPasteTellsUnreadableFromEmpty_data();
+    void editPasteTellsUnreadableFromEmpty();
+    void nameBoxRefusesWhatItCannotHold_data();
+    void nameBoxRefusesWhatItCannotHold();
+    void nameBoxIgnoresAnUnreadableClipboard();
+    void nameBoxTypesNothingPastItsBound();
+    void longNameHoldsTheCaretOnlyWhileFocused();
+};
+
+namespace {
+
+const QString Message = QStringLiteral("Please enter your full name.");
+
+// Clipboard or drag data as another program may offer it.
+QMimeData *offered(const QString &kind)
+{
+    auto *data = new QMimeData;
+    if (kind == u"markdown first") {
+        data->setData(QStringLiteral("text/markdown"), "**Ann**");
+        data->setText(QStringLiteral("**Ann**"));
+    } else if (kind == u"html and text") {
+        data->setHtml(QStringLiteral("<b>Ann</b>"));
+        data->setText(QStringLiteral("Ann plain"));
+    } else if (kind == u"an image only") {
+        data->setImageData(QImage(2, 2, QImage::Format_RGB32));
+    } // "no format at all": what a clipboard that no program owns offers
+    return data;
+}
+
+// The suggestion window's message box, the one editable multi-line box, with "enter" selected.
+MultiLineTextBox *suggestionBoxWithSelection(MDIForm1 &frame)
+{
+    menuCommand(frame, "mnuNew")->trigger();
+    frame.windows().entry->cmdPredict->click(); // no name: the suggestion window
+    MultiLineTextBox *box = frame.windows().suggestion->txtError;
+    box->setText(Message);
+    box->setFocus();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(7);
+    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    return box;
+}
+
+// Drags data from another program over the target and drops it there.
+void dropOnto(QWidget *target, QPoint at, QMimeData *data)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    delete data;
+}
+
+// A clipboard owner that is slow to answer: the platform waits for it this long before it
+// gives up and reports nothing.
+class SlowOwnerData : public QMimeData
+{
+public:
+    SlowOwnerData(QStringList formatsOffered, bool sendsData)
+        : answer(std::move(formatsOffered))
+        , answersData(sendsData)
+    { }
+
+    QStringList formats() const override
+    {
+        ++formatRequests;
+        if (answer.isEmpty())
+            QThread::msleep(PlatformWait);
+        return answer;
+    }
+    bool hasFormat(const QString &format) const override { return answer.contains(format); }
+
+    mutable int formatRequests = 0;
+    mutable int dataRequests = 0;
+    static constexpr int PlatformWait = 1000; // as long as Wayland waits for a pipe
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType type) const override
+    {
+        if (!answer.contains(format))
+            return {}; // as the platforms answer without asking the owner
+        ++dataRequests;
+        if (answersData)
+            return QStringLiteral("Bob");
+        QThread::msleep(PlatformWait);
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    const QStringList answer;
+    const bool answersData;
+};
+
+// The entry window's name box holding "Ann Smith", with "Ann" selected.
+NameBox *nameBoxWithSelection(MDIForm1 &frame)
+{
+    menuCommand(frame, "mnuNew")->trigger();
+    NameBox *box = frame.windows().entry->txtName;
+    box->setText(QStringLiteral("Ann Smith"));
+    box->setSelection(0, 3);
+    return box;
+}
+
+// Pastes or drops the clipboard's text into the box the way the user named by `how` does.
+void pasteInto(MDIForm1 &frame, NameBox *box, const QString &how)
+{
+    if (how == u"Ctrl+V") {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == u"Shift+Insert") {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == u"Edit > Paste") {
+        menuCommand(frame, "mnuPaste")->trigger();
+    } else if (how == u"context menu") {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                action->trigger();
+        }
+        menu->close();
+    } else { // a drop from another program, at the end of the name
+        auto *data = new QMimeData;
+        data->setText(QGuiApplication::clipboard()->text());
+        dropOnto(box, QPoint(box->width() - 4, box->height() / 2), data);
+    }
+}
+
+} // namespace
+
+void tst_clipboard::multiLineBoxTakesOnlyPlainText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("textAfter");
+
+    const QString unchanged = Message;
+    for (const char *how : {"Ctrl+V", "Shift+Insert"}) {
+        QTest::addRow("%s, no format at all", how) << how << "no format at all" << unchanged;
+        QTest::addRow("%s, an image only", how) << how << "an image only" << unchanged;
+        QTest::addRow("%s, markdown first", how)
+            << how << "markdown first" << QStringLiteral("Please **Ann** your full name.");
+        QTest::addRow("%s, html and text", how)
+            << how << "html and text" << QStringLiteral("Please Ann plain your full name.");
+    }
+    QTest::newRow("drop, markdown first")
+        << "drop"
+        << "markdown first" << QStringLiteral("**Ann**") + Message;
+    QTest::newRow("drop, html and text")
+        << "drop"
+        << "html and text" << QStringLiteral("Ann plain") + Message;
+}
+
+void tst_clipboard::multiLineBoxTakesOnlyPlainText()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, offered);
+    QFETCH(QString, textAfter);
+    FrameFixture f;
+    MultiLineTextBox *box = suggestionBoxWithSelection(*f.frame);
+
+    if (how == u"drop") {
+        dropOnto(box->viewport(), QPoint(2, 2), ::offered(offered)); // before the first character
+    } else {
+        QGuiApplication::clipboard()->setMimeData(::offered(offered));
+        if (how == u"Ctrl+V")
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(box->text(), textAfter);
+}
+
+void tst_clipboard::editPasteTellsUnreadableFromEmpty_data()
+{
+    QTest::addColumn<QStringList>("answer");
+    QTest::addColumn<bool>("answersData");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<int>("beeps");
+
+    const QStringList text {QStringLiteral("text/plain")};
+    QTest::newRow("no text") << QStringList {QStringLiteral("image/png")} << true
+                             << QStringLiteral("Please  your full name.") << 0;
+    QTest::newRow("text") << text << true << QStringLiteral("Please Bob your full name.") << 0;
+    QTest::newRow("UTF-8 text alone") << QStringList {QStringLiteral("text/plain;charset=utf-8")}
+                                      << true << QStringLiteral("Please Bob your full name.") << 0;
+    QTest::newRow("owner does not answer") << QStringList() << false << Message << 1;
+    QTest::newRow("owner sends no text") << text << false << Message << 1;
+    QTest::newRow("owner sends no UTF-8 text")
+        << QStringList {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")}
+        << false << Message << 1;
+}
+
+void tst_clipboard::editPasteTellsUnreadableFromEmpty()
+{
+    QFETCH(QStringList, answer);
+    QFETCH(bool, answersData);
+    QFETCH(QString, textAfter);
+    QFETCH(int, beeps);
+    FrameFixture f;
+    MultiLineTextBox *box = suggestionBoxWithSelection(*f.frame);
+    auto *owner = new SlowOwnerData(answer, answersData);
+    QGuiApplication::clipboard()->setMimeData(owner);
+
+    menuCommand(*f.frame, "mnuPaste")->trigger();
+    QCOMPARE(box->text(), textAfter);
+    QCOMPARE(f.platform.beeps, beeps);
+    // Each request waits for the owner afresh: one is all the platform forces.
+    QVERIFY2(owner->formatRequests <= 1, qPrintable(QString::number(owner->formatRequests)));
+    QVERIFY2(owner->dataRequests <= 1, qPrintable(QString::number(owner->dataRequests)));
+}
+
+void tst_clipboard::nameBoxRefusesWhatItCannotHold_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("nameAfter"); // null: as it was
+
+    // "Ann Smith" with "Ann" selected leaves room for this many in place of the selection, or
+    // three fewer beside it.
+    const int room = NameBox::MaxLength - 6;
+    const QString fitted = QStringLiteral(" Smith");
+    for (const char *how : {"Ctrl+V", "Shift+Insert", "context menu", "Edit > Paste"}) {
+        QTest::addRow("%s, just fits", how) << how << room << fitted;
+        QTest::addRow("%s, one too many", how) << how << room + 1 << QString();
+        QTest::addRow("%s, ten million", how) << how << 10'000'000 << QString();
+    }
+    QTest::newRow("drop, just fits") << "drop" << room - 3 << QStringLiteral("Ann Smith");
+    QTest::newRow("drop, one too many") << "drop" << room - 2 << QString();
+}
+
+void tst_clipboard::nameBoxRefusesWhatItCannotHold()
+{
+    QFETCH(QString, how);
+    QFETCH(int, length);
+    QFETCH(QString, nameAfter);
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    const QString pasted(length, u'x');
+    QGuiApplication::clipboard()->setText(pasted);
+
+    pasteInto(*f.frame, box, how);
+    if (nameAfter.isNull()) {
+        QCOMPARE(box->text(), QStringLiteral("Ann Smith"));
+        if (how != u"drop") // a drag moves the caret as it passes
+            QCOMPARE(box->selectedText(), QStringLiteral("Ann"));
+        QCOMPARE(f.platform.messageBoxes.size(), 1);
+        QCOMPARE(f.platform.messageBoxes.first().text,
+                 QStringLiteral("This text is %1 characters long, and the box holds at most "
+                                "65,536. Nothing was changed.")
+                     .arg(QLocale(QLocale::English).toString(length)));
+        QCOMPARE(f.platform.messageBoxes.first().title, applicationTitle());
+    } else {
+        QCOMPARE(box->text().size(), NameBox::MaxLength);
+        QVERIFY(box->text().contains(pasted));
+        QVERIFY(box->text().endsWith(nameAfter) || box->text().startsWith(nameAfter));
+        QCOMPARE(f.platform.messageBoxes.size(), 0);
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), length);
+}
+
+void tst_clipboard::nameBoxIgnoresAnUnreadableClipboard()
+{
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    QGuiApplication::clipboard()->setMimeData(new SlowOwnerData({}, false));
+
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("Ann Smith"));
+    QCOMPARE(box->selectedText(), QStringLiteral("Ann"));
+    QCOMPARE(f.platform.beeps, 1);
+}
+
+void tst_clipboard::nameBoxTypesNothingPastItsBound()
+{
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    const QString full(NameBox::MaxLength - 1, u'a');
+    box->setText(full);
+    box->setFocus();
+    const char32_t wide = U'\U0001F600'; // two code units, where one is left
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&wide, 1),
+                        Qt::NoModifier);
+    QCOMPARE(box->text(), full);
+    QTest::keyClicks(box, "bc");
+    QCOMPARE(box->text(), full + u'b');
+}
+
+void tst_clipboard::longNameHoldsTheCaretOnlyWhileFocused()
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int blink = hints->cursorFlashTime();
+    QVERIFY(blink > 0);
+    {
+        FrameFixture f;
+        NameBox *box = nameBoxWithSelection(*f.frame);
+        box->setFocus();
+        box->setText(QString(NameBox::LongName, u'a'));
+        QCOMPARE(hints->cursorFlashTime(), blink);
+        box->insert(QStringLiteral("b"));
+        QCOMPARE(hints->cursorFlashTime(), 0);
+
+        f.frame->windows().entry->lstMonth->setFocus();
+        QCOMPARE(hints->cursorFlashTime(), blink);
+        box->setFocus();
+        QCOMPARE(hints->cursorFlashTime(), 0);
+    } // the window goes with the focus still in the box
+    QCOMPARE(hints->cursorFlashTime(), blink);
+}
+
+VELMORA_TEST_MAIN(tst_clipboard)
+#include "tst_clipboard.moc"

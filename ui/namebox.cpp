@@ -1,0 +1,132 @@
+#include "namebox.h"
+
+#include "platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyleHints>
+
+NameBox::NameBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(MaxLength);
+    connect(this, &QLineEdit::textChanged, this, &NameBox::holdCaretWhileLong);
+}
+
+NameBox::~NameBox()
+{
+    if (heldFlashTime)
+        QGuiApplication::styleHints()->setCursorFlashTime(heldFlashTime);
+}
+
+bool NameBox::takes(const std::optional<QString> &text, qsizetype replaced)
+{
+    if (!text) {
+        emit clipboardUnreadable();
+        return false;
+    }
+    if (this->text().size() - replaced + text->size() > maxLength()) {
+        emit textTooLong(text->size());
+        return false;
+    }
+    return true;
+}
+
+void NameBox::keyPressEvent(QKeyEvent *event)
+{
+    // The key's own paste runs once the text is known to fit: it keeps the paste a step of its
+    // own in the undo history, as typing around it is.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        const bool selection = event->key() == Qt::Key_Insert
+            && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        const auto mode = selection ? QClipboard::Selection : QClipboard::Clipboard;
+        if (!takes(clipboardPlainText(mode), selectedText().size())) {
+            event->accept();
+            return;
+        }
+    }
+    // A key whose character does not fit types nothing: the line edit would type as much of it
+    // as fits, which can be half of a surrogate pair.
+    const QString typed = event->text();
+    const bool typing = !typed.isEmpty() && typed.front().category() != QChar::Other_Control
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (typing && !isReadOnly()
+        && text().size() - selectedText().size() + typed.size() > maxLength()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NameBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection of the window system in place of nothing.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()
+        && !takes(clipboardPlainText(QClipboard::Selection), 0)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NameBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // The menu's Paste is told by its caption, which the line edit translates as it made it.
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) != pasteCaption)
+            continue;
+        action->disconnect(this);
+        connect(action, &QAction::triggered, this, [this] {
+            if (takes(clipboardPlainText(QClipboard::Clipboard), selectedText().size()))
+                paste();
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NameBox::dropEvent(QDropEvent *event)
+{
+    // Text dragged within the box leaves its old place.
+    const qsizetype moved = event->source() == this ? selectedText().size() : 0;
+    const QMimeData *dropped = event->mimeData();
+    if (dropped && dropped->hasText() && !takes(dropped->text(), moved)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void NameBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    holdCaretWhileLong();
+}
+
+void NameBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    holdCaretWhileLong();
+}
+
+void NameBox::holdCaretWhileLong()
+{
+    // Only the focused box blinks, so the blink of the whole program can be held while this
+    // one has the focus.
+    const bool hold = hasFocus() && text().size() > LongName;
+    QStyleHints *hints = QGuiApplication::styleHints();
+    if (hold && !heldFlashTime && hints->cursorFlashTime() > 0) {
+        heldFlashTime = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else if (!hold && heldFlashTime) {
+        hints->setCursorFlashTime(heldFlashTime);
+        heldFlashTime = 0;
+    }
+}
