@@ -21,7 +21,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <cstdlib>
@@ -286,4 +288,32 @@ void addControlPlaceRow(const char *control, const char *container, int left, in
 {
     QTest::newRow(control) << QString::fromLatin1(container)
                            << Twips::rect(left, top, width, height);
+}
+
+namespace {
+
+class WithButtonIcons : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+ButtonIconsStyle::ButtonIconsStyle()
+    : styleBefore(QApplication::style()->name())
+{
+    QApplication::setStyle(new WithButtonIcons(QStyleFactory::create(styleBefore)));
+}
+
+ButtonIconsStyle::~ButtonIconsStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(styleBefore));
 }

@@ -124,6 +124,19 @@ QString drawnColourMismatch(QWidget *widget, const QColor &colour);
 void addControlPlaceRow(const char *control, const char *container, int left, int top, int width,
                         int height);
 
+// While it lives, the application's style puts icons on dialog buttons, as the styles of desktops
+// such as GNOME do; the style in use before comes back when it goes.
+class ButtonIconsStyle
+{
+public:
+    ButtonIconsStyle();
+    ~ButtonIconsStyle();
+    Q_DISABLE_COPY_MOVE(ButtonIconsStyle)
+
+private:
+    const QString styleBefore;
+};
+
 // Sets up the application as the program does; for QTEST_MAIN-style mains.
 #define VELMORA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char *argv[])                                                               \

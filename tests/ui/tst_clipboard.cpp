@@ -266,6 +266,8 @@ void tst_clipboard::nameBoxRefusesWhatItCannotHold()
     QFETCH(QString, how);
     QFETCH(int, length);
     QFETCH(QString, nameAfter);
+    // The refusal's box is as plain as the program's other one, also where buttons have icons.
+    const ButtonIconsStyle desktopStyle;
     FrameFixture f;
     NameBox *box = nameBoxWithSelection(*f.frame);
     const QString pasted(length, u'x');
@@ -282,6 +284,7 @@ void tst_clipboard::nameBoxRefusesWhatItCannotHold()
                                 "65,536. Nothing was changed.")
                      .arg(QLocale(QLocale::English).toString(length)));
         QCOMPARE(f.platform.messageBoxes.first().title, applicationTitle());
+        QVERIFY(!f.platform.messageBoxes.first().buttonIcons);
     } else {
         QCOMPARE(box->text().size(), NameBox::MaxLength);
         QVERIFY(box->text().contains(pasted));
