@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -237,6 +238,17 @@ void MultiLineTextBox::insert(const QString &text)
     setTextCursor(cursor);
 }
 
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = typedBy(*event);
+    if (!typed.isEmpty() && !isReadOnly()
+        && text().size() - selectedText().size() + typed.size() > MaxLength) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
 {
     // Only the plain text goes in: the box shows nothing else. Qt 6.4's own insertion also
@@ -249,7 +261,12 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
     const auto offers = [&formats](const QString &format) { return formats.contains(format); };
     if (!std::ranges::any_of(TextFormats, offers))
         return;
-    insert(source->text());
+    const QString text = source->text();
+    if (this->text().size() - selectedText().size() + text.size() > MaxLength) {
+        emit textTooLong(text.size());
+        return;
+    }
+    insert(text);
     ensureCursorVisible();
 }
 
@@ -258,6 +275,14 @@ void MultiLineTextBox::setLocked(bool locked)
     setReadOnly(locked);
     if (locked)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+QString typedBy(const QKeyEvent &event)
+{
+    const QString typed = event.text();
+    const bool typing = !typed.isEmpty() && typed.front().category() != QChar::Other_Control
+        && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    return typing ? typed : QString();
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place)

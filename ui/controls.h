@@ -21,6 +21,12 @@ class MultiLineTextBox : public QPlainTextEdit
 public:
     enum class ScrollBar { None, Vertical };
 
+    // Wrapping a line that has no word boundary costs time that grows with the square of its
+    // length: 0.2 s at this length, 1.5 s at 100,000 characters and hours at ten million. A
+    // paste, drop or Edit > Paste that would take the text past it changes nothing, and says so
+    // (textTooLong) rather than being cut short. Every text of the program is far shorter.
+    static constexpr qsizetype MaxLength = 32768;
+
     MultiLineTextBox(QWidget *parent, ScrollBar scrollBar);
 
     QString text() const;
@@ -35,10 +41,20 @@ public:
     // program still can.
     void setLocked(bool locked);
 
+signals:
+    // A text of this many characters did not go in, as the box would have grown too long.
+    void textTooLong(qsizetype length);
+
 protected:
+    // A key whose character does not fit types nothing.
+    void keyPressEvent(QKeyEvent *event) override;
     // Every paste, drop and middle-button paste comes here.
     void insertFromMimeData(const QMimeData *source) override;
 };
+
+// The characters a key press types into a text box, or nothing for a key that types none (a
+// control character, or a shortcut).
+QString typedBy(const QKeyEvent &event);
 
 // Controls placed by twips within their container, named as the program names them.
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place);
