@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 // What a screen reader is told: each control's name, which label names which control, the
@@ -27,6 +28,8 @@ private slots:
     void readingOrder();
     void onlyEditableBoxesSayEditable_data();
     void onlyEditableBoxesSayEditable();
+    void windowsAreShownAndFixed_data();
+    void windowsAreShownAndFixed();
 };
 
 namespace {
@@ -245,6 +248,34 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
             QCOMPARE(textInterface->offsetAtPoint(early), offset);
         }
     }
+}
+
+void tst_accessibility::windowsAreShownAndFixed_data()
+{
+    QTest::addColumn<QString>("window");
+    // The predictions window is taller than the workspace of a frame of its first size.
+    for (const char *window :
+         {"Entry", "Prediction", "Suggestion", "About", "AboutNumero", "CommentsBugs"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void tst_accessibility::windowsAreShownAndFixed()
+{
+    QFETCH(QString, window);
+    FrameFixture f;
+    ChildWindow *opened = openWindowAsUser(*f.frame, window);
+    QAccessibleInterface *accessible = accessibleOf(opened->subWindow());
+
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), opened->windowTitle());
+    const QAccessible::State state = accessible->state();
+    QVERIFY(!state.invisible);
+    QVERIFY(!state.offscreen); // a screen reader would skip it as not shown
+    QVERIFY(!state.sizeable);
+    QVERIFY(state.focused);
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->object(), opened);
+    QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
 }
 
 VELMORA_TEST_MAIN(tst_accessibility)
