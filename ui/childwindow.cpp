@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -136,6 +137,7 @@ void ChildWindow::showIn(QMdiArea &area)
     // its margins, with no caption and no way back.
     sub->setFixedSize(sub->sizeHint());
     addWindowKeys(*sub);
+    offerNoResizing(*sub);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
 
@@ -157,6 +159,20 @@ void ChildWindow::addWindowKeys(QMdiSubWindow &sub)
     }
     connect(windowKey(sub, Qt::ALT | Qt::Key_Minus), &QAction::triggered, &sub,
             &QMdiSubWindow::showSystemMenu);
+}
+
+void ChildWindow::offerNoResizing(QMdiSubWindow &sub)
+{
+    // The window menu offers Size for every sub-window, and Qt offers it again on each restore;
+    // choosing it on a fixed window starts a resizing in which nothing moves. It goes each time
+    // the menu opens. Qt's own caption for it, in whatever language Qt speaks, finds it.
+    QMenu *menu = sub.systemMenu();
+    connect(menu, &QMenu::aboutToShow, &sub, [menu] {
+        for (QAction *item : menu->actions()) {
+            if (item->text() == QMdiSubWindow::tr("&Size"))
+                item->setVisible(false);
+        }
+    });
 }
 
 void ChildWindow::closeEvent(QCloseEvent *event)
