@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +16,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     NoCommandLine commandLine(argc, argv);
+    // Held only while the application is being made, which is when Qt connects to the display.
+    auto report = std::make_unique<UnreachableDisplayReport>();
     QApplication app(commandLine.argc(), commandLine.argv());
+    report.reset();
     setUpApplication();
 
     DesktopPlatform platform;

@@ -1,56 +1,16 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "multilinetextbox.h"
+
 #include <QRect>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMimeData;
 class QPushButton;
-
-// A multi-line text box: it wraps at word boundaries, never scrolls sideways, and Tab moves on
-// to the next control. Its text comes out with the line breaks it went in with (CR LF, as the
-// program's texts have them, or a lone LF or CR), while the document inside holds them all as
-// paragraph breaks; a line the user breaks with Enter ends in CR LF.
-class MultiLineTextBox : public QPlainTextEdit
-{
-    Q_OBJECT
-
-public:
-    enum class ScrollBar { None, Vertical };
-
-    // Wrapping a line that has no word boundary costs time that grows with the square of its
-    // length: 0.2 s at this length, 1.5 s at 100,000 characters and hours at ten million. A
-    // paste, drop or Edit > Paste that would take the text past it changes nothing, and says so
-    // (textTooLong) rather than being cut short. Every text of the program is far shorter.
-    static constexpr qsizetype MaxLength = 32768;
-
-    MultiLineTextBox(QWidget *parent, ScrollBar scrollBar);
-
-    QString text() const;
-    void setText(const QString &text);
-
-    QString selectedText() const;
-    // Replaces the selection, or inserts at the caret when nothing is selected, as a line
-    // edit's insert() does; a locked box takes it too.
-    void insert(const QString &text);
-
-    // Locked: the user can select, scroll and move the caret, but not change the text; the
-    // program still can.
-    void setLocked(bool locked);
-
-signals:
-    // A text of this many characters did not go in, as the box would have grown too long.
-    void textTooLong(qsizetype length);
-
-protected:
-    // A key whose character does not fit types nothing.
-    void keyPressEvent(QKeyEvent *event) override;
-    // Every paste, drop and middle-button paste comes here.
-    void insertFromMimeData(const QMimeData *source) override;
-};
 
 // The characters a key press types into a text box, or nothing for a key that types none (a
 // control character, or a shortcut).

@@ -1,6 +1,6 @@
 #include "selectedtext.h"
 
-#include "controls.h"
+#include "multilinetextbox.h"
 
 #include <QLineEdit>
 

@@ -1,13 +1,13 @@
 #include "testsupport.h"
 
 #include "childwindow.h"
-#include "controls.h"
 #include "frmabout.h"
 #include "frmaboutnumero.h"
 #include "frmcommentsbugs.h"
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "multilinetextbox.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -230,12 +231,22 @@ QString controlPlaceMismatch(const QWidget *window, const QString &name, const Q
     return mismatch;
 }
 
+void hover(QMdiSubWindow *sub, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, sub->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(sub, &move);
+}
+
 void doubleClickTitleBar(QMdiSubWindow *sub)
 {
     const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-    const QPoint title(sub->width() / 2, titleBar / 2);
-    QTest::mouseMove(sub, title);
+    const QPoint title(sub->width() / 3, titleBar / 2);
+    hover(sub, title);
+    QTest::mousePress(sub, Qt::LeftButton, {}, title);
+    QTest::mouseRelease(sub, Qt::LeftButton, {}, title);
     QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
+    QTest::mouseRelease(sub, Qt::LeftButton, {}, title);
 }
 
 namespace {
@@ -316,4 +327,12 @@ ButtonIconsStyle::ButtonIconsStyle()
 ButtonIconsStyle::~ButtonIconsStyle()
 {
     QApplication::setStyle(QStyleFactory::create(styleBefore));
+}
+
+void addRowPerWindow()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window :
+         {"Entry", "Prediction", "Suggestion", "About", "AboutNumero", "CommentsBugs"})
+        QTest::newRow(window) << QString::fromLatin1(window);
 }

@@ -71,6 +71,10 @@ QAction *menuCommand(const MDIForm1 &frame, const char *name);
 // "About", "AboutNumero" and "CommentsBugs" by their commands.
 ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window);
 
+// One data row for each child window, named and given in the column "window" as
+// openWindowAsUser() names it.
+void addRowPerWindow();
+
 // Lets deferred deletions and queued events run.
 void flushEvents();
 
@@ -111,6 +115,12 @@ QString controlPlaceMismatch(const QWidget *window, const QString &container, QR
 QString controlPlaceMismatch(const QWidget *window, const QString &control,
                              const QString &container, QRect place);
 
+// Moves the mouse over a point of the sub-window without a button: its title bar acts only on
+// what it has seen the mouse over.
+void hover(QMdiSubWindow *sub, QPoint at);
+
+// Double-clicks the title bar as a user's mouse does: hovered first, a click, then the double
+// click.
 void doubleClickTitleBar(QMdiSubWindow *sub);
 
 // How the colour a widget's text is drawn in differs from the one given, or empty when it is

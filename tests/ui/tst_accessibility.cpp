@@ -252,11 +252,8 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
 
 void tst_accessibility::windowsAreShownAndFixed_data()
 {
-    QTest::addColumn<QString>("window");
     // The predictions window is taller than the workspace of a frame of its first size.
-    for (const char *window :
-         {"Entry", "Prediction", "Suggestion", "About", "AboutNumero", "CommentsBugs"})
-        QTest::newRow(window) << QString::fromLatin1(window);
+    addRowPerWindow();
 }
 
 void tst_accessibility::windowsAreShownAndFixed()

@@ -60,15 +60,6 @@ void chooseFromSystemMenu(MDIForm1 &frame, QMdiSubWindow *sub, Qt::Key item)
     QVERIFY(QTest::qWaitForWindowActive(&frame));
 }
 
-// Where a point of the sub-window is seen hovered, as the mouse shows it before a click: its
-// title bar acts only on what it has seen the mouse over.
-void hover(QMdiSubWindow *sub, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, at, sub->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(sub, &move);
-}
-
 // The place of a button on the sub-window's title bar, as its style lays it out.
 QPoint titleBarButton(QMdiSubWindow *sub, QStyle::SubControl button)
 {
@@ -90,12 +81,7 @@ void restore(MDIForm1 &frame, QMdiSubWindow *sub, const QString &how)
         hover(sub, button);
         QTest::mouseClick(sub, Qt::LeftButton, {}, button);
     } else if (how == u"double-click") {
-        const QPoint title(sub->width() / 3, sub->height() / 2);
-        hover(sub, title);
-        QTest::mousePress(sub, Qt::LeftButton, {}, title);
-        QTest::mouseRelease(sub, Qt::LeftButton, {}, title);
-        QTest::mouseDClick(sub, Qt::LeftButton, {}, title);
-        QTest::mouseRelease(sub, Qt::LeftButton, {}, title);
+        doubleClickTitleBar(sub);
     } else if (how == u"Help command") {
         menuCommand(frame, "mnuCommentsBugs")->trigger(); // the only window with both
     } else {
@@ -296,10 +282,7 @@ void tst_childwindow::systemMenuOpensByKeys()
 
 void tst_childwindow::systemMenuOffersNoSize_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const char *window :
-         {"Entry", "Prediction", "Suggestion", "About", "AboutNumero", "CommentsBugs"})
-        QTest::newRow(window) << QString::fromLatin1(window);
+    addRowPerWindow();
 }
 
 void tst_childwindow::systemMenuOffersNoSize()

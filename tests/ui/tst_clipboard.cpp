@@ -1,6 +1,6 @@
-#include "controls.h"
 #include "frmentry.h"
 #include "frmerror.h"
+#include "multilinetextbox.h"
 #include "namebox.h"
 #include "testsupport.h"
 

@@ -1,9 +1,9 @@
-#include "controls.h"
 #include "frmabout.h"
 #include "frmaboutnumero.h"
 #include "frmcommentsbugs.h"
 #include "frmentry.h"
 #include "informationtexts.h"
+#include "multilinetextbox.h"
 #include "testsupport.h"
 #include "twips.h"
 

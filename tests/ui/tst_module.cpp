@@ -1,4 +1,3 @@
-#include "controls.h"
 #include "frmabout.h"
 #include "frmaboutnumero.h"
 #include "frmcommentsbugs.h"
@@ -6,6 +5,7 @@
 #include "frmerror.h"
 #include "frmprediction.h"
 #include "informationtexts.h"
+#include "multilinetextbox.h"
 #include "testsupport.h"
 
 #include <QClipboard>
@@ -357,6 +357,10 @@ void tst_module::pastedLineBreaksCopyBackUnchanged()
     box->setTextCursor(cursor);
     putOnClipboard(QStringLiteral("something else"));
     menuCommand(*f.frame, "mnuCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    // The box's own copy key gives the same text.
+    putOnClipboard(QStringLiteral("something else"));
+    QTest::keySequence(box, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
 
     // And cut it: the box is as it was, and the clipboard holds it still.

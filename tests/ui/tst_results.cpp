@@ -1,7 +1,7 @@
-#include "controls.h"
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "multilinetextbox.h"
 #include "selectedtext.h"
 #include "testsupport.h"
 #include "twips.h"

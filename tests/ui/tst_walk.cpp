@@ -1,7 +1,7 @@
-#include "controls.h"
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "multilinetextbox.h"
 #include "namebox.h"
 #include "reading.h"
 #include "testsupport.h"
@@ -429,16 +429,35 @@ private:
         if (buttons.isEmpty())
             return;
         QPushButton *button = pick(buttons);
-        note(QStringLiteral("click %1 of %2").arg(button->objectName(), className(window)));
+        if (window->subWindow()->isMinimized()) {
+            note(QStringLiteral("click %1 of minimised %2")
+                     .arg(button->objectName(), className(window)));
+            return; // its buttons cannot be reached
+        }
         if (button == window->findChild<QPushButton *>(QStringLiteral("cmdHomepage")))
             ++messageBoxes;
-        if (window->subWindow()->isMinimized())
-            return; // its buttons cannot be reached
         const bool predict
             = qobject_cast<frmEntry *>(window) && button->objectName() == u"cmdPredict";
         if (predict)
             return clickPredict(static_cast<frmEntry *>(window), button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        press(window, button);
+    }
+
+    // Presses a button by mouse, or by its access key where it has one and the focus is in its
+    // window.
+    void press(ChildWindow *window, QPushButton *button)
+    {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        QWidget *focused = QApplication::focusWidget();
+        const bool byKey = !key.isEmpty() && window == activeWindow() && focused
+            && window->isAncestorOf(focused) && chance(50);
+        note(QStringLiteral("%1 %2 of %3")
+                 .arg(byKey ? key.toString() + QStringLiteral(" for") : QStringLiteral("click"),
+                      button->objectName(), className(window)));
+        if (byKey)
+            QTest::keyClick(focused, key[0].key(), Qt::AltModifier);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
     }
 
     void clickPredict(frmEntry *entry, QPushButton *button)
@@ -449,7 +468,7 @@ private:
             date.monthIndex = engine::Int16(*month);
         if (const auto day = selectedRowOf(entry->lstDate))
             date.dayIndex = engine::Int16(*day);
-        QTest::mouseClick(button, Qt::LeftButton);
+        press(entry, button);
         flushEvents();
         checkPrediction(name, date);
     }

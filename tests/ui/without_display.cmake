@@ -1,8 +1,13 @@
-# Runs PROGRAM with no display and no Qt platform in its environment: it must fail with a
-# status of its own (not Qt's abort), print nothing on standard output, and one line on standard
-# error that names the display it did not find.
+# Runs PROGRAM with no display and no Qt platform in its environment, or with DISPLAY naming
+# one that cannot be reached: it must fail with a status of its own (not Qt's abort), print
+# nothing on standard output, and one line on standard error that names the display.
+if(DEFINED UNREACHABLE_DISPLAY)
+    set(display DISPLAY=${UNREACHABLE_DISPLAY})
+else()
+    set(display --unset=DISPLAY)
+endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+    COMMAND ${CMAKE_COMMAND} -E env ${display} --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
             ${PROGRAM}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
 message(STATUS "status: ${status}\nstandard error: ${err}")

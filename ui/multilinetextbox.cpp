@@ -1,0 +1,165 @@
+#include "multilinetextbox.h"
+
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QChar ParagraphSeparator(0x2029);
+
+// The formats that QMimeData::text() reads.
+const QStringList TextFormats
+    = {u"text/plain;charset=utf-8"_s, u"text/plain"_s, u"text/uri-list"_s};
+
+// The document turns every line break into a paragraph break. Each paragraph keeps, as its user
+// state, the index here of the break that opened it, so that the text comes out with the breaks
+// it went in with. A paragraph the user opens with Enter has no state: the program's own CR LF.
+const QString LineBreaks[] = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
+                              QString(ParagraphSeparator)};
+
+int lineBreakAt(const QString &text, qsizetype at)
+{
+    if (text[at] == u'\r')
+        return at + 1 < text.size() && text[at + 1] == u'\n' ? 0 : 2;
+    if (text[at] == u'\n')
+        return 1;
+    return text[at] == ParagraphSeparator ? 3 : -1;
+}
+
+const QString &lineBreakOpening(const QTextBlock &paragraph)
+{
+    const int state = paragraph.userState();
+    return state > 0 && state < int(std::size(LineBreaks)) ? LineBreaks[state] : LineBreaks[0];
+}
+
+// Inserts at the cursor, each line break as a paragraph break that remembers it.
+void insertWithLineBreaks(QTextCursor &cursor, const QString &text)
+{
+    qsizetype line = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const int lineBreak = lineBreakAt(text, at);
+        if (lineBreak < 0)
+            continue;
+        cursor.insertText(text.mid(line, at - line));
+        cursor.insertBlock();
+        cursor.block().setUserState(lineBreak);
+        at += LineBreaks[lineBreak].size() - 1;
+        line = at + 1;
+    }
+    cursor.insertText(text.mid(line));
+}
+
+// The document's text from a paragraph on, each paragraph break back to the line break it was.
+QString withLineBreaks(const QString &documentText, QTextBlock paragraph)
+{
+    QString text;
+    text.reserve(documentText.size());
+    for (const QChar character : documentText) {
+        if (character == ParagraphSeparator) {
+            paragraph = paragraph.next();
+            text += lineBreakOpening(paragraph);
+        } else {
+            text += character;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent, ScrollBar scrollBar)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+}
+
+QString MultiLineTextBox::text() const
+{
+    return withLineBreaks(document()->toRawText(), document()->firstBlock());
+}
+
+void MultiLineTextBox::setText(const QString &text)
+{
+    // The program's text, not an edit the user could undo.
+    setPlainText(QString());
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    insertWithLineBreaks(cursor, text);
+    document()->setUndoRedoEnabled(undo);
+    moveCursor(QTextCursor::Start);
+}
+
+QString MultiLineTextBox::selectedText() const
+{
+    const QTextCursor cursor = textCursor();
+    return withLineBreaks(cursor.selectedText(), document()->findBlock(cursor.selectionStart()));
+}
+
+void MultiLineTextBox::insert(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    insertWithLineBreaks(cursor, text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = typedBy(*event);
+    if (!typed.isEmpty() && !isReadOnly()
+        && text().size() - selectedText().size() + typed.size() > MaxLength) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
+{
+    // Only the plain text goes in: the box shows nothing else. Qt 6.4's own insertion also
+    // reads the first of the offered formats without checking that there is one, and so dies
+    // on data that offers none, as a clipboard that no program owns does. The formats are asked
+    // for once: hasText() asks twice, and each time waits for an owner that does not answer.
+    if (!source || !(textInteractionFlags() & Qt::TextEditable))
+        return;
+    const QStringList formats = source->formats();
+    const auto offers = [&formats](const QString &format) { return formats.contains(format); };
+    if (!std::ranges::any_of(TextFormats, offers))
+        return;
+    const QString text = source->text();
+    if (this->text().size() - selectedText().size() + text.size() > MaxLength) {
+        emit textTooLong(text.size());
+        return;
+    }
+    insert(text);
+    ensureCursorVisible();
+}
+
+QMimeData *MultiLineTextBox::createMimeDataFromSelection() const
+{
+    auto *selection = new QMimeData;
+    selection->setText(selectedText());
+    return selection;
+}
+
+void MultiLineTextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    if (locked)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
