@@ -126,6 +126,12 @@ ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window)
     return loadedWindow<frmError>(frame);
 }
 
+QWidget *controlOpenedAsUser(MDIForm1 &frame, const QString &window, const QString &control)
+{
+    ChildWindow *opened = openWindowAsUser(frame, window);
+    return opened ? opened->findChild<QWidget *>(control) : nullptr;
+}
+
 void flushEvents()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

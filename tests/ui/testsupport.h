@@ -71,6 +71,9 @@ QAction *menuCommand(const MDIForm1 &frame, const char *name);
 // "About", "AboutNumero" and "CommentsBugs" by their commands.
 ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window);
 
+// The control of that name in a window opened so, or null when either is missing.
+QWidget *controlOpenedAsUser(MDIForm1 &frame, const QString &window, const QString &control);
+
 // One data row for each child window, named and given in the column "window" as
 // openWindowAsUser() names it.
 void addRowPerWindow();

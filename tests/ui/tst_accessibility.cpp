@@ -114,9 +114,7 @@ void tst_accessibility::namesAndLabels()
     QFETCH(QString, name);
     QFETCH(QString, labelledBy);
     FrameFixture f;
-    ChildWindow *child = openWindowAsUser(*f.frame, window);
-    QVERIFY(child);
-    auto *widget = child->findChild<QWidget *>(control);
+    QWidget *widget = controlOpenedAsUser(*f.frame, window, control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = accessibleOf(widget);
     QVERIFY(accessible);
@@ -223,9 +221,7 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
     QFETCH(QString, control);
     QFETCH(bool, editable);
     FrameFixture f;
-    ChildWindow *child = openWindowAsUser(*f.frame, window);
-    QVERIFY(child);
-    auto *widget = child->findChild<QWidget *>(control);
+    QWidget *widget = controlOpenedAsUser(*f.frame, window, control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = accessibleOf(widget);
 
