@@ -11,6 +11,8 @@
 #   make screenshots  render every window to docs/screenshots/
 
 WERROR ?= OFF
+# The builds below are make run from make: without this each prints every directory it enters.
+MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 
 # The default build, with the tests (ON) or without them (OFF).

@@ -2,6 +2,8 @@
 
 #include "appearance.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -23,6 +26,64 @@ QAction *windowKey(QMdiSubWindow &sub, QKeyCombination key)
     sub.addAction(action);
     return action;
 }
+
+// What a screen reader is told about the sub-window that holds a window. Qt's own account calls
+// a sub-window off the screen, which a screen reader takes as not shown at all, as soon as any
+// part of it lies outside the workspace, as the predictions window does in a frame of its first
+// size; and it calls every sub-window resizable. Here it is off the screen only when none of it
+// can be seen, and resizable only when its size can change. It holds one child: the window.
+class SubWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit SubWindowAccessible(QMdiSubWindow *sub)
+        : QAccessibleWidget(sub, QAccessible::Window)
+    { }
+
+    static QAccessibleInterface *create(const QString &, QObject *object)
+    {
+        auto *sub = qobject_cast<QMdiSubWindow *>(object);
+        return sub ? new SubWindowAccessible(sub) : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? sub()->windowTitle() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.movable = !sub()->isMaximized();
+        state.sizeable = sub()->minimumSize() != sub()->maximumSize();
+        const QWidget *focus = QApplication::focusWidget();
+        state.focused = focus && (focus == sub() || sub()->isAncestorOf(focus));
+        state.invisible = !sub()->isVisible();
+        const QWidget *workspace = sub()->parentWidget();
+        state.offscreen = workspace && !workspace->rect().intersects(sub()->geometry());
+        state.disabled = !sub()->isEnabled();
+        return state;
+    }
+    QRect rect() const override
+    {
+        if (sub()->isHidden())
+            return {};
+        return QRect(sub()->mapToGlobal(QPoint(0, 0)), sub()->size());
+    }
+    int childCount() const override { return sub()->widget() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && sub()->widget()
+            ? QAccessible::queryAccessibleInterface(sub()->widget())
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() && child->object() == sub()->widget() ? 0 : -1;
+    }
+
+private:
+    QMdiSubWindow *sub() const { return static_cast<QMdiSubWindow *>(widget()); }
+};
 
 } // namespace
 
@@ -62,6 +123,8 @@ void ChildWindow::setDefaultButton(QPushButton *button)
 
 void ChildWindow::showIn(QMdiArea &area)
 {
+    static const bool toldRight = (QAccessible::installFactory(&SubWindowAccessible::create), true);
+    Q_UNUSED(toldRight);
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderKind == Border::FixedWithMinimise)
@@ -79,6 +142,7 @@ void ChildWindow::showIn(QMdiArea &area)
     // its margins, with no caption and no way back.
     sub->setFixedSize(sub->sizeHint());
     addWindowKeys(*sub);
+    offerNoResizing(*sub);
     setWindowTitle(caption);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
@@ -101,6 +165,20 @@ void ChildWindow::addWindowKeys(QMdiSubWindow &sub)
     }
     connect(windowKey(sub, Qt::ALT | Qt::Key_Minus), &QAction::triggered, &sub,
             &QMdiSubWindow::showSystemMenu);
+}
+
+void ChildWindow::offerNoResizing(QMdiSubWindow &sub)
+{
+    // The window menu offers Size for every sub-window, and Qt offers it again on each restore;
+    // choosing it on a fixed window starts a resizing in which nothing moves. It goes each time
+    // the menu opens. Qt's own caption for it, in whatever language Qt speaks, finds it.
+    QMenu *menu = sub.systemMenu();
+    connect(menu, &QMenu::aboutToShow, &sub, [menu] {
+        for (QAction *item : menu->actions()) {
+            if (item->text() == QMdiSubWindow::tr("&Size"))
+                item->setVisible(false);
+        }
+    });
 }
 
 void ChildWindow::closeEvent(QCloseEvent *event)

@@ -53,6 +53,7 @@ private:
 
     void showIn(QMdiArea &area);
     static void addWindowKeys(QMdiSubWindow &sub);
+    static void offerNoResizing(QMdiSubWindow &sub);
     QPushButton *buttonForAccessKey(const QKeyEvent &event) const;
     // The control a widget is part of: itself, or the text box or list it belongs to.
     QWidget *controlOf(QWidget *widget) const;

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,14 @@ template <class Control> Control *placed(Control *control, const char *name, QRe
 }
 
 } // namespace
+
+QString typedBy(const QKeyEvent &event)
+{
+    const QString typed = event.text();
+    const bool typing = !typed.isEmpty() && typed.front().category() != QChar::Other_Control
+        && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    return typing ? typed : QString();
+}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place)
 {

@@ -5,11 +5,16 @@
 #include <QRect>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMimeData;
 class QPushButton;
+
+// The characters a key press types into a text box, or nothing for a key that types none (a
+// control character, or a shortcut).
+QString typedBy(const QKeyEvent &event);
 
 // Controls placed by twips within their container, named as the program names them.
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place);

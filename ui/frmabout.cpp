@@ -8,7 +8,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -66,12 +65,8 @@ void frmAbout::Load()
 
 void frmAbout::cmdHomepage_Click()
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(),
-                    QStringLiteral("Some References Have Been Made To 'Dravek's Numerology And "
-                                   "Astrology'"),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("referencesBox"));
-    // Some desktops put icons on a box's buttons; this box shows none at all.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    services.runModal(box);
+    showMessage(services, this,
+                QStringLiteral("Some References Have Been Made To 'Dravek's Numerology And "
+                               "Astrology'"),
+                QStringLiteral("referencesBox"));
 }

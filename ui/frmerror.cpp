@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "frmentry.h"
 #include "frmprediction.h"
+#include "platform.h"
 #include "twips.h"
 #include "windowset.h"
 
@@ -11,7 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmError::frmError(WindowSet &windowSet)
+frmError::frmError(WindowSet &windowSet, Platform &platform)
     : ChildWindow(QStringLiteral("Velmora 2.0 - Kestrane"), Twips::size(4815, 3015), Border::Fixed)
     , frmSuggestion(makeFrame(this, "frmSuggestion", QStringLiteral("Suggestion"),
                               Twips::rect(120, 0, 4575, 1935)))
@@ -22,6 +23,7 @@ frmError::frmError(WindowSet &windowSet)
     , lblHomePageAddress(
           makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(120, 2280, 3015, 495)))
     , windows(windowSet)
+    , services(platform)
 {
     setObjectName(QStringLiteral("frmError"));
 
@@ -33,6 +35,9 @@ frmError::frmError(WindowSet &windowSet)
     setFocusOrder({Command1, txtError});
 
     connect(Command1, &QPushButton::clicked, this, &frmError::unload);
+    connect(txtError, &MultiLineTextBox::textTooLong, this, [this](qsizetype length) {
+        tellTextTooLong(services, this, MultiLineTextBox::MaxLength, length);
+    });
 }
 
 void frmError::Load()

@@ -3,6 +3,7 @@
 #include "childwindow.h"
 
 class MultiLineTextBox;
+class Platform;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -15,7 +16,7 @@ class frmError : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit frmError(WindowSet &windowSet);
+    frmError(WindowSet &windowSet, Platform &platform);
 
     QGroupBox *const frmSuggestion;
     MultiLineTextBox *const txtError;
@@ -28,4 +29,5 @@ protected:
 
 private:
     WindowSet &windows;
+    Platform &services;
 };

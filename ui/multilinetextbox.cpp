@@ -1,5 +1,8 @@
 #include "multilinetextbox.h"
 
+#include "controls.h"
+
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 
@@ -130,6 +133,17 @@ void MultiLineTextBox::insert(const QString &text)
     setTextCursor(cursor);
 }
 
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = typedBy(*event);
+    if (!typed.isEmpty() && !isReadOnly()
+        && text().size() - selectedText().size() + typed.size() > MaxLength) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
 {
     // Only the plain text goes in: the box shows nothing else. Qt 6.4's own insertion also
@@ -142,7 +156,12 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
     const auto offers = [&formats](const QString &format) { return formats.contains(format); };
     if (!std::ranges::any_of(TextFormats, offers))
         return;
-    insert(source->text());
+    const QString text = source->text();
+    if (this->text().size() - selectedText().size() + text.size() > MaxLength) {
+        emit textTooLong(text.size());
+        return;
+    }
+    insert(text);
     ensureCursorVisible();
 }
 

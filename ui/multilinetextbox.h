@@ -15,6 +15,13 @@ class MultiLineTextBox : public QPlainTextEdit
 public:
     enum class ScrollBar { None, Vertical };
 
+    // Wrapping a line that has no word boundary costs time that grows with the square of its
+    // length: 0.2 s at this length, 1.5 s at 100,000 characters and hours at ten million. A
+    // paste, drop or Edit > Paste that would take the text past it changes nothing, and says so
+    // (textTooLong) rather than being cut short; a key types nothing past it. Every text of the
+    // program is far shorter.
+    static constexpr qsizetype MaxLength = 32768;
+
     MultiLineTextBox(QWidget *parent, ScrollBar scrollBar);
 
     QString text() const;
@@ -29,7 +36,12 @@ public:
     // program still can.
     void setLocked(bool locked);
 
+signals:
+    // A text of this many characters did not go in, as the box would have grown too long.
+    void textTooLong(qsizetype length);
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     // Every paste, drop and middle-button paste comes here.
     void insertFromMimeData(const QMimeData *source) override;
     // And every copy, cut and drag takes its text from here: the plain text, line breaks as

@@ -1,5 +1,6 @@
 #include "namebox.h"
 
+#include "controls.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -51,10 +52,8 @@ void NameBox::keyPressEvent(QKeyEvent *event)
     }
     // A key whose character does not fit types nothing: the line edit would type as much of it
     // as fits, which can be half of a surrogate pair.
-    const QString typed = event->text();
-    const bool typing = !typed.isEmpty() && typed.front().category() != QChar::Other_Control
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if (typing && !isReadOnly()
+    const QString typed = typedBy(*event);
+    if (!typed.isEmpty() && !isReadOnly()
         && text().size() - selectedText().size() + typed.size() > maxLength()) {
         event->accept();
         return;

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -53,16 +54,23 @@ std::optional<QString> clipboardPlainText(QClipboard::Mode mode)
     return answered<QString>([data] { return data->text(); });
 }
 
+void showMessage(Platform &platform, QWidget *parent, const QString &text,
+                 const QString &objectName)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.setObjectName(objectName);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    platform.runModal(box);
+}
+
 void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(),
-                    QStringLiteral("This text is %1 characters long, and the box holds at most "
-                                   "%2. Nothing was changed.")
-                        .arg(english.toString(length), english.toString(limit)),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("textTooLongBox"));
-    platform.runModal(box);
+    showMessage(platform, parent,
+                QStringLiteral("This text is %1 characters long, and the box holds at most %2. "
+                               "Nothing was changed.")
+                    .arg(english.toString(length), english.toString(limit)),
+                QStringLiteral("textTooLongBox"));
 }
 
 void DesktopPlatform::endProgram()

@@ -33,6 +33,11 @@ public:
 // its owner does not answer.
 std::optional<QString> clipboardPlainText(QClipboard::Mode mode);
 
+// Shows a message in a modal box titled with the application title, with a single OK button and
+// no icon at all: none beside the text and none on the button, where some desktops put one.
+void showMessage(Platform &platform, QWidget *parent, const QString &text,
+                 const QString &objectName);
+
 // Tells the user, in a message box, that a text of `length` characters was not put into a box
 // that holds at most `limit`, and that nothing was changed.
 void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length);

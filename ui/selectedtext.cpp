@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 
-#include <limits>
 #include <type_traits>
 
 namespace {
@@ -23,12 +22,12 @@ public:
     {
         return textBox.text().size() - textBox.selectedText().size() + text.size() <= capacity();
     }
-    // Only line edits have a length limit.
     qsizetype capacity() const override
     {
         if constexpr (std::is_base_of_v<QLineEdit, Box>)
             return textBox.maxLength();
-        return std::numeric_limits<qsizetype>::max();
+        else
+            return Box::MaxLength;
     }
 
 private:

@@ -22,7 +22,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <cstdlib>
@@ -122,6 +124,12 @@ ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window)
     }
     entry->cmdPredict->click();
     return loadedWindow<frmError>(frame);
+}
+
+QWidget *controlOpenedAsUser(MDIForm1 &frame, const QString &window, const QString &control)
+{
+    ChildWindow *opened = openWindowAsUser(frame, window);
+    return opened ? opened->findChild<QWidget *>(control) : nullptr;
 }
 
 void flushEvents()
@@ -297,4 +305,40 @@ void addControlPlaceRow(const char *control, const char *container, int left, in
 {
     QTest::newRow(control) << QString::fromLatin1(container)
                            << Twips::rect(left, top, width, height);
+}
+
+namespace {
+
+class WithButtonIcons : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+ButtonIconsStyle::ButtonIconsStyle()
+    : styleBefore(QApplication::style()->name())
+{
+    QApplication::setStyle(new WithButtonIcons(QStyleFactory::create(styleBefore)));
+}
+
+ButtonIconsStyle::~ButtonIconsStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(styleBefore));
+}
+
+void addRowPerWindow()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window :
+         {"Entry", "Prediction", "Suggestion", "About", "AboutNumero", "CommentsBugs"})
+        QTest::newRow(window) << QString::fromLatin1(window);
 }

@@ -71,6 +71,13 @@ QAction *menuCommand(const MDIForm1 &frame, const char *name);
 // "About", "AboutNumero" and "CommentsBugs" by their commands.
 ChildWindow *openWindowAsUser(MDIForm1 &frame, const QString &window);
 
+// The control of that name in a window opened so, or null when either is missing.
+QWidget *controlOpenedAsUser(MDIForm1 &frame, const QString &window, const QString &control);
+
+// One data row for each child window, named and given in the column "window" as
+// openWindowAsUser() names it.
+void addRowPerWindow();
+
 // Lets deferred deletions and queued events run.
 void flushEvents();
 
@@ -129,6 +136,19 @@ QString drawnColourMismatch(QWidget *widget, const QColor &colour);
 // width and height in twips (for the columns "container" and "place").
 void addControlPlaceRow(const char *control, const char *container, int left, int top, int width,
                         int height);
+
+// While it lives, the application's style puts icons on dialog buttons, as the styles of desktops
+// such as GNOME do; the style in use before comes back when it goes.
+class ButtonIconsStyle
+{
+public:
+    ButtonIconsStyle();
+    ~ButtonIconsStyle();
+    Q_DISABLE_COPY_MOVE(ButtonIconsStyle)
+
+private:
+    const QString styleBefore;
+};
 
 // Sets up the application as the program does; for QTEST_MAIN-style mains.
 #define VELMORA_TEST_MAIN(TestClass)                                                               \

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 // What a screen reader is told: each control's name, which label names which control, the
@@ -27,6 +28,8 @@ private slots:
     void readingOrder();
     void onlyEditableBoxesSayEditable_data();
     void onlyEditableBoxesSayEditable();
+    void windowsAreShownAndFixed_data();
+    void windowsAreShownAndFixed();
 };
 
 namespace {
@@ -111,9 +114,7 @@ void tst_accessibility::namesAndLabels()
     QFETCH(QString, name);
     QFETCH(QString, labelledBy);
     FrameFixture f;
-    ChildWindow *child = openWindowAsUser(*f.frame, window);
-    QVERIFY(child);
-    auto *widget = child->findChild<QWidget *>(control);
+    QWidget *widget = controlOpenedAsUser(*f.frame, window, control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = accessibleOf(widget);
     QVERIFY(accessible);
@@ -220,9 +221,7 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
     QFETCH(QString, control);
     QFETCH(bool, editable);
     FrameFixture f;
-    ChildWindow *child = openWindowAsUser(*f.frame, window);
-    QVERIFY(child);
-    auto *widget = child->findChild<QWidget *>(control);
+    QWidget *widget = controlOpenedAsUser(*f.frame, window, control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = accessibleOf(widget);
 
@@ -245,6 +244,31 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
             QCOMPARE(textInterface->offsetAtPoint(early), offset);
         }
     }
+}
+
+void tst_accessibility::windowsAreShownAndFixed_data()
+{
+    // The predictions window is taller than the workspace of a frame of its first size.
+    addRowPerWindow();
+}
+
+void tst_accessibility::windowsAreShownAndFixed()
+{
+    QFETCH(QString, window);
+    FrameFixture f;
+    ChildWindow *opened = openWindowAsUser(*f.frame, window);
+    QAccessibleInterface *accessible = accessibleOf(opened->subWindow());
+
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), opened->windowTitle());
+    const QAccessible::State state = accessible->state();
+    QVERIFY(!state.invisible);
+    QVERIFY(!state.offscreen); // a screen reader would skip it as not shown
+    QVERIFY(!state.sizeable);
+    QVERIFY(state.focused);
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->object(), opened);
+    QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
 }
 
 VELMORA_TEST_MAIN(tst_accessibility)

@@ -33,6 +33,8 @@ private slots:
     void closeKeysCloseTheActiveWindow_data();
     void closeKeysCloseTheActiveWindow();
     void systemMenuOpensByKeys();
+    void systemMenuOffersNoSize_data();
+    void systemMenuOffersNoSize();
     void tooltipsOnlyWhereGiven_data();
     void tooltipsOnlyWhereGiven();
 };
@@ -276,6 +278,36 @@ void tst_childwindow::systemMenuOpensByKeys()
     QVERIFY(child->isLoaded());
     QVERIFY(!sub->isMinimized());
     QCOMPARE(f.frame->activeChildWindow(), child);
+}
+
+void tst_childwindow::systemMenuOffersNoSize_data()
+{
+    addRowPerWindow();
+}
+
+void tst_childwindow::systemMenuOffersNoSize()
+{
+    QFETCH(QString, window);
+    FrameFixture f;
+    QMdiSubWindow *sub = openWindowAsUser(*f.frame, window)->subWindow();
+    const auto sizeOffered = [sub] {
+        pressKey(Qt::Key_Minus, Qt::AltModifier);
+        [&] { QTRY_VERIFY(sub->systemMenu()->isVisible()); }();
+        const QList<QAction *> items = sub->systemMenu()->actions();
+        const bool offered = std::ranges::any_of(items, [](const QAction *item) {
+            return item->isVisible() && item->text() == QMdiSubWindow::tr("&Size");
+        });
+        sub->systemMenu()->close();
+        return offered;
+    };
+    QVERIFY(!sizeOffered());
+    if (sub->windowFlags() & Qt::WindowMinimizeButtonHint) { // offered again on a restore
+        sub->showMinimized();
+        sub->showNormal();
+        f.frame->activateWindow();
+        sub->widget()->setFocus();
+        QVERIFY(!sizeOffered());
+    }
 }
 
 void tst_childwindow::tooltipsOnlyWhereGiven_data()

@@ -25,6 +25,8 @@ private slots:
     void cleanup() { verifyNoTopLevelWindowLeft(); }
     void multiLineBoxTakesOnlyPlainText_data();
     void multiLineBoxTakesOnlyPlainText();
+    void multiLineBoxRefusesWhatItCannotHold_data();
+    void multiLineBoxRefusesWhatItCannotHold();
     void editPasteTellsUnreadableFromEmpty_data();
     void editPasteTellsUnreadableFromEmpty();
     void nameBoxRefusesWhatItCannotHold_data();
@@ -203,6 +205,58 @@ void tst_clipboard::multiLineBoxTakesOnlyPlainText()
     QCOMPARE(box->text(), textAfter);
 }
 
+void tst_clipboard::multiLineBoxRefusesWhatItCannotHold_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("fits");
+
+    // The message with "enter" selected leaves this much room for a paste in its place.
+    const int room = int(MultiLineTextBox::MaxLength - Message.size() + 5);
+    for (const char *how : {"Ctrl+V", "Edit > Paste"}) {
+        QTest::addRow("%s, just fits", how) << how << room << true;
+        QTest::addRow("%s, one too many", how) << how << room + 1 << false;
+        QTest::addRow("%s, ten million", how) << how << 10'000'000 << false;
+    }
+    QTest::newRow("drop, just fits") << "drop" << room - 5 << true; // a drop replaces nothing
+    QTest::newRow("drop, one too many") << "drop" << room - 4 << false;
+}
+
+void tst_clipboard::multiLineBoxRefusesWhatItCannotHold()
+{
+    QFETCH(QString, how);
+    QFETCH(int, length);
+    QFETCH(bool, fits);
+    FrameFixture f;
+    MultiLineTextBox *box = suggestionBoxWithSelection(*f.frame);
+    const QString pasted(length, u'x'); // one word: the costliest line to wrap
+    QGuiApplication::clipboard()->setText(pasted);
+
+    if (how == u"Ctrl+V") {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == u"Edit > Paste") {
+        menuCommand(*f.frame, "mnuPaste")->trigger();
+    } else {
+        auto *data = new QMimeData;
+        data->setText(pasted);
+        dropOnto(box->viewport(), QPoint(2, 2), data);
+    }
+    if (fits) {
+        QCOMPARE(box->text().size(), MultiLineTextBox::MaxLength);
+        QVERIFY(box->text().contains(pasted));
+        QCOMPARE(f.platform.messageBoxes.size(), 0);
+        QTest::keyClick(box, Qt::Key_Y); // a full box types nothing more
+        QCOMPARE(box->text().size(), MultiLineTextBox::MaxLength);
+    } else {
+        QCOMPARE(box->text(), Message);
+        QCOMPARE(f.platform.messageBoxes.size(), 1);
+        QCOMPARE(f.platform.messageBoxes.first().text,
+                 QStringLiteral("This text is %1 characters long, and the box holds at most "
+                                "32,768. Nothing was changed.")
+                     .arg(QLocale(QLocale::English).toString(length)));
+    }
+}
+
 void tst_clipboard::editPasteTellsUnreadableFromEmpty_data()
 {
     QTest::addColumn<QStringList>("answer");
@@ -266,6 +320,8 @@ void tst_clipboard::nameBoxRefusesWhatItCannotHold()
     QFETCH(QString, how);
     QFETCH(int, length);
     QFETCH(QString, nameAfter);
+    // The refusal's box is as plain as the program's other one, also where buttons have icons.
+    const ButtonIconsStyle desktopStyle;
     FrameFixture f;
     NameBox *box = nameBoxWithSelection(*f.frame);
     const QString pasted(length, u'x');
@@ -282,6 +338,7 @@ void tst_clipboard::nameBoxRefusesWhatItCannotHold()
                                 "65,536. Nothing was changed.")
                      .arg(QLocale(QLocale::English).toString(length)));
         QCOMPARE(f.platform.messageBoxes.first().title, applicationTitle());
+        QVERIFY(!f.platform.messageBoxes.first().buttonIcons);
     } else {
         QCOMPARE(box->text().size(), NameBox::MaxLength);
         QVERIFY(box->text().contains(pasted));

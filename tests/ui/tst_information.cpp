@@ -13,9 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTextBlock>
 
 // The three Help windows: how they open and close, what they show and where, and the REFERENCES
@@ -624,29 +622,12 @@ void tst_information::hardWrappedLinesFitTheirBoxes()
 
 void tst_information::referencesOkShowsNoIconWhereButtonsHaveIcons()
 {
-    // Desktops such as GNOME ask for icons on dialog buttons.
-    class ButtonsWithIcons : public QProxyStyle
-    {
-    public:
-        using QProxyStyle::QProxyStyle;
-        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                      QStyleHintReturn *data) const override
-        {
-            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-                return 1;
-            return QProxyStyle::styleHint(hint, option, widget, data);
-        }
-    };
-    const QString styleInUse = QApplication::style()->name();
-    QApplication::setStyle(new ButtonsWithIcons(QStyleFactory::create(styleInUse)));
-    {
-        FrameFixture f;
-        openWindow(*f.frame, "About");
-        f.frame->windows().about->cmdHomepage->click();
-        QCOMPARE(f.platform.messageBoxes.size(), 1);
-        QVERIFY(!f.platform.messageBoxes.first().buttonIcons);
-    }
-    QApplication::setStyle(QStyleFactory::create(styleInUse));
+    const ButtonIconsStyle desktopStyle;
+    FrameFixture f;
+    openWindow(*f.frame, "About");
+    f.frame->windows().about->cmdHomepage->click();
+    QCOMPARE(f.platform.messageBoxes.size(), 1);
+    QVERIFY(!f.platform.messageBoxes.first().buttonIcons);
 }
 
 VELMORA_TEST_MAIN(tst_information)

@@ -64,11 +64,11 @@ struct BoxView
     QString replaced(const QString &by) const { return before + by + after; }
 };
 
-// Whether a box can hold this text: a line edit has a length limit.
+// Whether a box can hold this text: a line edit has its length limit, a multi-line box its own.
 bool fits(const QWidget *box, const QString &text)
 {
     const auto *line = qobject_cast<const QLineEdit *>(box);
-    return !line || text.size() <= line->maxLength();
+    return text.size() <= (line ? line->maxLength() : MultiLineTextBox::MaxLength);
 }
 
 // A text as a failure message shows it: long ones by their ends and their length.
