@@ -22,7 +22,6 @@ void setUpApplication()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::ApplicationVersion));
     // Wayland shells find the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::ApplicationId));
-    QApplication::setWindowIcon(programIcon());
 
     // Liberation Sans has the metrics of Arial and stands in for both faces where they are missing.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

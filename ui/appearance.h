@@ -7,7 +7,7 @@
 class QWidget;
 
 // Start-up settings shared by the program and its tests: the application's name and version
-// from the build, the program icon on every window, stand-ins for missing fonts.
+// from the build, stand-ins for missing fonts. The frame gives every window the program icon.
 void setUpApplication();
 
 // "Velmora 2.0": the application's name and version, as the build gave them.

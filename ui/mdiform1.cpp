@@ -6,6 +6,7 @@
 #include "screenplacement.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +21,6 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Velmora 2.0 - Kestrane"));
-    setWindowIcon(programIcon());
 
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(palette().brush(QPalette::Dark)); // the application workspace
@@ -35,6 +35,19 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     resize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
     if (const QScreen *screen = this->screen())
         move(centredPlacement(screen->availableGeometry(), frameGeometry().size()));
+    showProgramIcon();
+}
+
+void MDIForm1::showProgramIcon()
+{
+    // The window system takes the icon's every size at once, for each window that has it. A
+    // frame made with an icon is sent them twice, as its native window is made and again as Qt
+    // sets the icon on it; so its native window is made first, without one, and the icon goes
+    // to it once. The application takes it after the frame, which has its own, for the message
+    // boxes and any other window of its own.
+    winId();
+    setWindowIcon(programIcon());
+    QApplication::setWindowIcon(programIcon());
 }
 
 MDIForm1::~MDIForm1() = default;

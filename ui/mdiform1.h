@@ -39,6 +39,7 @@ private:
     QMenu *addMenu(const char *name, const QString &title);
     QAction *addCommand(QMenu *menu, const char *name, const QString &caption);
     void connectCommands();
+    void showProgramIcon();
 
     QMenu *const mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
     QAction *const mnuNew = addCommand(mnuFile, "mnuNew", QStringLiteral("&New"));
