@@ -146,6 +146,8 @@ void ChildWindow::showIn(QMdiArea &area)
     setWindowTitle(caption);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
+    // Ahead of the sub-window's own filter on the window (see eventFilter()).
+    installEventFilter(this);
 
     sub->show();
     area.setActiveSubWindow(sub);
@@ -230,6 +232,13 @@ QWidget *ChildWindow::controlOf(QWidget *widget) const
 
 bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window lays out no controls and keeps its size, so a layout request on it, which its
+    // buttons post as they are polished once it shows and its labels as their texts change,
+    // changes nothing. The sub-window would take it to measure its borders again, eliding its
+    // caption once for each of ten parts; its own layout requests, which come whenever the
+    // window's size could change, still reach it. Nothing else of the window's own is watched.
+    if (watched == this)
+        return event->type() == QEvent::LayoutRequest;
     // A line edit drops its selection when the menu bar takes the focus from it, so that an
     // Edit command chosen by keys would find none; it keeps it when a menu pops up, as a mouse
     // click on the menu bar does. Going to the menu bar is the same short visit.
