@@ -146,8 +146,10 @@ void ChildWindow::showIn(QMdiArea &area)
     setWindowTitle(caption);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
-    // Ahead of the sub-window's own filter on the window (see eventFilter()).
+    // Ahead of the sub-window's own filter on the window, and of the workspace's on the
+    // sub-window (see eventFilter()).
     installEventFilter(this);
+    sub->installEventFilter(this);
 
     sub->show();
     area.setActiveSubWindow(sub);
@@ -239,6 +241,10 @@ bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
     // window's size could change, still reach it. Nothing else of the window's own is watched.
     if (watched == this)
         return event->type() == QEvent::LayoutRequest;
+    // Closed, the sub-window only waits for its deletion and never shows again; the layout
+    // request that its window's hiding leaves it would have it measure its borders once more.
+    if (watched == parentWidget())
+        return event->type() == QEvent::LayoutRequest && !loaded;
     // A line edit drops its selection when the menu bar takes the focus from it, so that an
     // Edit command chosen by keys would find none; it keeps it when a menu pops up, as a mouse
     // click on the menu bar does. Going to the menu bar is the same short visit.
