@@ -20,6 +20,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 // A seeded random walk over everything the user can do in the frame, with the program's rules
@@ -32,6 +33,9 @@
 class tst_walk : public QObject
 {
     Q_OBJECT
+
+public:
+    tst_walk();
 
 private slots:
     void cleanup() { verifyNoTopLevelWindowLeft(); }
@@ -858,6 +862,20 @@ int fromEnvironment(const char *name, int otherwise)
 }
 
 } // namespace
+
+tst_walk::tst_walk()
+{
+    // Qt Test ends any test function after five minutes, which a long walk under the sanitizers
+    // outlasts (about 3 ms an event there). Allow a generous 30 ms an event instead, unless the
+    // one running the walk has set the limit. Qt Test reads it when the first function starts.
+    constexpr qint64 AllowedMsPerEvent = 30;
+    constexpr qint64 QtTestDefaultMs = 5 * 60 * 1000;
+    const qint64 allowedMs = AllowedMsPerEvent * fromEnvironment("VELMORA_WALK_EVENTS", 800);
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") && allowedMs > QtTestDefaultMs) {
+        const qint64 limitMs = std::min<qint64>(allowedMs, std::numeric_limits<int>::max());
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limitMs));
+    }
+}
 
 void tst_walk::walk_data()
 {
