@@ -33,8 +33,7 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
 
     const QSize clientArea = Twips::size(8985, 6765);
     resize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
-    if (const QScreen *screen = this->screen())
-        move(centredPlacement(screen->availableGeometry(), frameGeometry().size()));
+    centreOnScreen();
     showProgramIcon();
 }
 
@@ -76,6 +75,28 @@ void MDIForm1::connectCommands()
     connect(mnuAboutNumero, &QAction::triggered, this, [this] { windowSet.aboutNumero.show(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { windowSet.about.show(); });
     connect(mnuCommentsBugs, &QAction::triggered, this, [this] { windowSet.commentsBugs.show(); });
+}
+
+void MDIForm1::centreOnScreen()
+{
+    if (const QScreen *screen = this->screen())
+        move(centredPlacement(screen->availableGeometry(), frameGeometry().size()));
+}
+
+bool MDIForm1::event(QEvent *event)
+{
+    // Before the frame is shown its border and title bar are unknown, so it is first centred
+    // without them and would stay half their size too low and too far right. As soon as the
+    // window system has framed it (at the showing, or when it moves the frame into its border),
+    // centre it again with them, once: after that only the user moves it.
+    const bool handled = QMainWindow::event(event);
+    const bool framed = isVisible() && frameGeometry().size() != size();
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && framed
+        && !centredWithBorder) {
+        centredWithBorder = true;
+        centreOnScreen();
+    }
+    return handled;
 }
 
 ChildWindow *MDIForm1::activeChildWindow() const

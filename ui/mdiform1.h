@@ -34,8 +34,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void centreOnScreen();
     QMenu *addMenu(const char *name, const QString &title);
     QAction *addCommand(QMenu *menu, const char *name, const QString &caption);
     void connectCommands();
@@ -58,4 +60,7 @@ private:
 
     WindowSet windowSet;
     Platform &services;
+    // Whether the frame has been centred with the border and title bar that the window system
+    // puts round it, which are known only once it is shown.
+    bool centredWithBorder = false;
 };

@@ -23,6 +23,7 @@ class tst_frame : public QObject
 private slots:
     void cleanup() { verifyNoTopLevelWindowLeft(); }
     void startsCentredWithMenusAndNoWindow();
+    void startsCentredWithItsBorderAndTitleBar();
     void opensWithinTheScreensAvailableArea_data();
     void opensWithinTheScreensAvailableArea();
     void menuCaptions();
@@ -48,6 +49,20 @@ void tst_frame::startsCentredWithMenusAndNoWindow()
     for (const char *command : {"mnuNew", "mnuExit", "mnuCut", "mnuCopy", "mnuPaste",
                                 "mnuAboutNumero", "mnuAbout", "mnuCommentsBugs"})
         QVERIFY2(menuCommand(*f.frame, command)->isEnabled(), command);
+}
+
+void tst_frame::startsCentredWithItsBorderAndTitleBar()
+{
+    // The window system's border and title bar, which the frame learns of only once it is
+    // shown, count in its centring: it is not left lower and further right by half their size.
+    FrameFixture f;
+    flushEvents();
+    const QRect outer = f.frame->frameGeometry();
+    QVERIFY2(outer.size() != f.frame->size(), "the window system drew no border");
+    const QPoint offCentre = outer.center() - f.frame->screen()->availableGeometry().center();
+    QVERIFY2(
+        offCentre.manhattanLength() <= 1,
+        qPrintable(QStringLiteral("%1, %2 px off centre").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void tst_frame::opensWithinTheScreensAvailableArea_data()
