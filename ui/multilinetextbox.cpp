@@ -1,7 +1,9 @@
 #include "multilinetextbox.h"
 
 #include "controls.h"
+#include "multilinetextboxaccessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -101,6 +103,8 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent, ScrollBar scrollBar)
     setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    static const bool toldRight = (QAccessible::installFactory(&multiLineTextBoxAccessible), true);
+    Q_UNUSED(toldRight);
 }
 
 QString MultiLineTextBox::text() const
@@ -156,13 +160,20 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
     const auto offers = [&formats](const QString &format) { return formats.contains(format); };
     if (!std::ranges::any_of(TextFormats, offers))
         return;
-    const QString text = source->text();
+    if (insertByUser(source->text()))
+        ensureCursorVisible();
+}
+
+bool MultiLineTextBox::insertByUser(const QString &text)
+{
+    if (!(textInteractionFlags() & Qt::TextEditable))
+        return false;
     if (this->text().size() - selectedText().size() + text.size() > MaxLength) {
         emit textTooLong(text.size());
-        return;
+        return false;
     }
     insert(text);
-    ensureCursorVisible();
+    return true;
 }
 
 QMimeData *MultiLineTextBox::createMimeDataFromSelection() const

@@ -32,6 +32,11 @@ public:
     // edit's insert() does; a locked box takes it too.
     void insert(const QString &text);
 
+    // Puts in what the user gives, from a paste, a drop or a screen reader, as insert() does; but
+    // a locked box takes nothing, and a text that would take the box past MaxLength changes
+    // nothing and says so (textTooLong). Returns whether the text went in.
+    bool insertByUser(const QString &text);
+
     // Locked: the user can select, scroll and move the caret, but not change the text; the
     // program still can.
     void setLocked(bool locked);

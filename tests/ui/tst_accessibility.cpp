@@ -4,6 +4,7 @@
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "multilinetextbox.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -14,7 +15,7 @@
 #include <QPushButton>
 
 // What a screen reader is told: each control's name, which label names which control, the
-// order it reads a window in, and which boxes can be edited.
+// order it reads a window in, which boxes can be edited, and how a multi-line box is read.
 class tst_accessibility : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ private slots:
     void readingOrder();
     void onlyEditableBoxesSayEditable_data();
     void onlyEditableBoxesSayEditable();
+    void multiLineBoxesReadByWrappedLine();
+    void screenReaderEditsAreTheUsers();
     void windowsAreShownAndFixed_data();
     void windowsAreShownAndFixed();
 };
@@ -229,6 +232,8 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
     QCOMPARE(bool(state.editable), editable);
     QCOMPARE(bool(state.disabled), !widget->isEnabled());
     QCOMPARE(accessible->role(), QAccessible::EditableText);
+    // A screen reader can change a box only where the user can.
+    QCOMPARE(accessible->editableTextInterface() != nullptr, editable);
     // Its text can still be read out.
     QAccessibleTextInterface *textInterface = accessible->textInterface();
     QVERIFY(textInterface);
@@ -244,6 +249,92 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
             QCOMPARE(textInterface->offsetAtPoint(early), offset);
         }
     }
+    if (auto *box = qobject_cast<MultiLineTextBox *>(widget)) {
+        QCOMPARE(accessible->text(QAccessible::Value), box->toPlainText());
+        QCOMPARE(textInterface->text(0, textInterface->characterCount()), box->toPlainText());
+        QVERIFY(bool(state.multiLine));
+    }
+}
+
+void tst_accessibility::multiLineBoxesReadByWrappedLine()
+{
+    // A reading long enough to wrap, in the box the user reads it in.
+    FrameFixture f;
+    auto *box = qobject_cast<MultiLineTextBox *>(
+        controlOpenedAsUser(*f.frame, "Prediction", "txtDOBPrediction"));
+    QVERIFY(box);
+    box->grab();
+    QAccessibleTextInterface *text = accessibleOf(box)->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    const auto top = [text](int offset) { return text->characterRect(offset).top(); };
+
+    // Line by line from the start, the lines are the box's wrapped ones: every character of a
+    // line is drawn at the line's height, the next line lower, and together they are the text.
+    QString lines;
+    int lineCount = 0;
+    for (int start = 0, end = 0; start < count; start = end, ++lineCount) {
+        int lineStart = -1;
+        const QString line = text->textAtOffset(start, QAccessible::LineBoundary, &lineStart, &end);
+        QCOMPARE(lineStart, start);
+        QVERIFY(end > start);
+        QCOMPARE(line, text->text(start, end));
+        for (int offset = start; offset < end; ++offset)
+            QCOMPARE(top(offset), top(start));
+        if (end < count)
+            QVERIFY(top(end) > top(start));
+        // Each character is found again where it is said to be drawn.
+        for (int offset = start; offset < end; ++offset) {
+            const QRect character = text->characterRect(offset);
+            if (character.width() > 0) {
+                const QPoint early(character.left() + character.width() / 4,
+                                   character.center().y());
+                QCOMPARE(text->offsetAtPoint(early), offset);
+            }
+        }
+        lines += line;
+    }
+    QCOMPARE(lines, box->toPlainText());
+    QVERIFY2(lineCount > box->document()->blockCount(), "the reading wraps");
+
+    // The lines before and after one are its neighbours; none lies beyond either end.
+    int start = -1;
+    int end = -1;
+    const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, first.size());
+    QVERIFY(!second.isEmpty());
+    QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end), first);
+    QCOMPARE(start, 0);
+    QVERIFY(text->textBeforeOffset(0, QAccessible::LineBoundary, &start, &end).isEmpty());
+    QVERIFY(text->textAfterOffset(count, QAccessible::LineBoundary, &start, &end).isEmpty());
+    const QString last = text->textAtOffset(count + 10, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(end, count);
+    QCOMPARE(last, text->text(start, count));
+}
+
+void tst_accessibility::screenReaderEditsAreTheUsers()
+{
+    FrameFixture f;
+    auto *box
+        = qobject_cast<MultiLineTextBox *>(controlOpenedAsUser(*f.frame, "Suggestion", "txtError"));
+    QVERIFY(box);
+    QAccessibleEditableTextInterface *edit = accessibleOf(box)->editableTextInterface();
+    QVERIFY(edit);
+    box->setText(QStringLiteral("ab\r\ncd"));
+
+    // An edit keeps the line breaks it is given, and those the box had.
+    edit->insertText(2, QStringLiteral("1\n2"));
+    QCOMPARE(box->text(), QStringLiteral("ab1\n2\r\ncd"));
+    edit->replaceText(0, 1, QStringLiteral("A"));
+    edit->deleteText(2, 4);
+    QCOMPARE(box->text(), QStringLiteral("Ab2\r\ncd"));
+
+    // One that would take the box past its bound changes nothing, and says so.
+    const QString before = box->text();
+    edit->insertText(0, QString(MultiLineTextBox::MaxLength, u'x'));
+    QCOMPARE(box->text(), before);
+    QCOMPARE(f.platform.messageBoxes.size(), 1);
 }
 
 void tst_accessibility::windowsAreShownAndFixed_data()
