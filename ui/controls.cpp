@@ -133,6 +133,13 @@ protected:
                                   qRound((shown.bottom() + 1) * ratio) - 1));
         painter.scale(1 / ratio, 1 / ratio);
         painter.drawImage(pixels.topLeft(), Pentagram::image(pixels.size()));
+        if (hasFocus()) {
+            // The picture fills its box, so a keyboard user sees the focus on it by its border,
+            // which turns the selection colour; the icon itself stays whole.
+            painter.resetTransform();
+            painter.setClipRegion(QRegion(rect()).subtracted(contentsRect()));
+            painter.fillRect(rect(), palette().color(QPalette::Highlight));
+        }
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "appearance.h"
 #include "frmabout.h"
 #include "frmaboutnumero.h"
 #include "frmcommentsbugs.h"
@@ -28,6 +29,7 @@ private slots:
     void referencesShowsItsMessageAndKeepsTheWindow();
     void enterPressesOk_data();
     void enterPressesOk();
+    void iconShowsTheFocus();
     void focusOrder_data();
     void focusOrder();
     void helpCommandTwiceGivesOneWindow_data();
@@ -192,6 +194,34 @@ void tst_information::enterPressesOk()
     QCOMPARE(f.openWindowCount(), 0);
     QVERIFY(f.frame->mdiArea->subWindowList().isEmpty());
     QVERIFY(f.platform.messageBoxes.isEmpty());
+}
+
+// The icon can take the focus, and shows it: its border turns the selection colour, which stands
+// out from the window around it, while the icon inside stays as it was.
+void tst_information::iconShowsTheFocus()
+{
+    FrameFixture f;
+    ChildWindow &about = openWindow(*f.frame, "About");
+    auto *icon = qobject_cast<QLabel *>(controlNamed(about, "picIcon"));
+    QVERIFY(icon);
+    QCOMPARE(focusedControl(), QStringLiteral("cmdOK"));
+    const QImage unfocused = icon->grab().toImage();
+    icon->setFocus(Qt::TabFocusReason);
+    QVERIFY(icon->hasFocus());
+    const QImage focused = icon->grab().toImage();
+
+    const QRect inside = icon->contentsRect();
+    QCOMPARE(focused.copy(inside), unfocused.copy(inside));
+    const QColor highlight = icon->palette().color(QPalette::Highlight);
+    const QColor around = about.palette().color(QPalette::Window);
+    QVERIFY(contrastRatio(highlight, around) >= 3.0);
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (!inside.contains(x, y))
+                QCOMPARE(focused.pixelColor(x, y), highlight);
+        }
+    }
+    QVERIFY(unfocused.pixelColor(0, 0) != highlight);
 }
 
 void tst_information::focusOrder_data()
