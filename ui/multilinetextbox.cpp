@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr QChar ParagraphSeparator(0x2029);
@@ -19,8 +17,8 @@ constexpr QChar ParagraphSeparator(0x2029);
 constexpr QChar FrameMarks[] = {QChar(0xFDD0), QChar(0xFDD1)};
 
 // The formats that QMimeData::text() reads.
-const QStringList TextFormats
-    = {u"text/plain;charset=utf-8"_s, u"text/plain"_s, u"text/uri-list"_s};
+const QStringList TextFormats = {QStringLiteral("text/plain;charset=utf-8"),
+                                 QStringLiteral("text/plain"), QStringLiteral("text/uri-list")};
 
 // The document turns every line break into a paragraph break. Each paragraph keeps, as its user
 // state, the index here of the break that opened it, so that the text comes out with the breaks
