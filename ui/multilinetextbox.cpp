@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QChar ParagraphSeparator(0x2029);
+constexpr QChar ParagraphSeparator(QChar::ParagraphSeparator);
 // Where a document's frames begin and end; in a plain text, the document breaks a paragraph there.
 constexpr QChar FrameMarks[] = {QChar(0xFDD0), QChar(0xFDD1)};
 

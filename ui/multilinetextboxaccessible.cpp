@@ -73,7 +73,8 @@ public:
     }
     QString text(int startOffset, int endOffset) const override
     {
-        return cursorOver(startOffset, endOffset).selectedText().replace(QChar(0x2029), u'\n');
+        QString selected = cursorOver(startOffset, endOffset).selectedText();
+        return selected.replace(QChar(QChar::ParagraphSeparator), u'\n');
     }
     int characterCount() const override { return box()->document()->characterCount() - 1; }
     QRect characterRect(int offset) const override
