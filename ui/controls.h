@@ -9,7 +9,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMimeData;
 class QPushButton;
 
 // The characters a key press types into a text box, or nothing for a key that types none (a

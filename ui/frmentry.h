@@ -10,7 +10,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class Platform;
 class WindowSet;
