@@ -63,11 +63,6 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
     return list;
 }
 
-QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place)
-{
-    return placeTextBox(new QLineEdit(parent), name, place);
-}
-
 void placeLineEdit(QLineEdit *box, const char *name, QRect place)
 {
     static const bool toldRight = (QAccessible::installFactory(&fixedLineEditAccessible), true);
@@ -78,7 +73,7 @@ void placeLineEdit(QLineEdit *box, const char *name, QRect place)
 
 QLineEdit *makeLockedTextBox(QWidget *parent, const char *name, QRect place)
 {
-    QLineEdit *box = makeTextBox(parent, name, place);
+    QLineEdit *box = placeTextBox(new QLineEdit(parent), name, place);
     box->setReadOnly(true);
     return box;
 }

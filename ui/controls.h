@@ -20,8 +20,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place);
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place);
 QListWidget *makeList(QWidget *parent, const char *name, QRect place);
-QLineEdit *makeTextBox(QWidget *parent, const char *name, QRect place);
-// The same for a line edit of a kind of its own.
+// A line edit, of whatever kind, placed and named as the makers do.
 void placeLineEdit(QLineEdit *box, const char *name, QRect place);
 template <class Box> Box *placeTextBox(Box *box, const char *name, QRect place)
 {
