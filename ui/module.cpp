@@ -14,7 +14,7 @@ std::unique_ptr<SelectedText> focusedSelection(const MDIForm1 &frame)
 }
 
 // Copies the selection to the clipboard; false, and a beep, when that could not be done.
-bool copy(MDIForm1 &frame, SelectedText *selection)
+bool copy(const MDIForm1 &frame, const SelectedText *selection)
 {
     if (selection && frame.platform().setClipboardText(selection->text()))
         return true;
