@@ -27,7 +27,8 @@ public:
     Platform &platform() const { return services; }
     WindowSet &windows() { return windowSet; }
 
-    // The child window that has the focus, or none.
+    // The active child window, or none. It stays the active one while a menu or another program
+    // has the focus.
     ChildWindow *activeChildWindow() const;
 
     QMdiArea *const mdiArea;
