@@ -156,7 +156,7 @@ void frmEntry::cmdPredict_Click()
     const QString name = txtName->text();
     const engine::NameVerdict verdict = engine::ClassifyNameTotal(engine::NameTotal(
         std::u16string_view(QStringView(name).utf16(), static_cast<std::size_t>(name.size()))));
-    windows.mnuNew->setEnabled(false);
+    windows.mnuNew->setEnabled(false); // already so since Load; a reading is now in progress
 
     std::visit(Overloaded {
                    [this](engine::CharacteristicKey key) { showReading(key); },
@@ -164,7 +164,8 @@ void frmEntry::cmdPredict_Click()
                },
                verdict);
 
-    // From here on nothing of this window may be touched: unloading it has closed it.
+    // From here on none of this window's controls may be touched: unloading it has closed it.
+    // Its Unload handler enables New, which the result window just opened needs disabled.
     unload();
     windows.mnuNew->setEnabled(false);
 }
