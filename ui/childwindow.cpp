@@ -123,8 +123,8 @@ void ChildWindow::setDefaultButton(QPushButton *button)
 
 void ChildWindow::showIn(QMdiArea &area)
 {
-    static const bool toldRight = (QAccessible::installFactory(&SubWindowAccessible::create), true);
-    Q_UNUSED(toldRight);
+    static const bool installed = (QAccessible::installFactory(&SubWindowAccessible::create), true);
+    Q_UNUSED(installed);
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderKind == Border::FixedWithMinimise)

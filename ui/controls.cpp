@@ -65,8 +65,8 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
 
 void placeLineEdit(QLineEdit *box, const char *name, QRect place)
 {
-    static const bool toldRight = (QAccessible::installFactory(&fixedLineEditAccessible), true);
-    Q_UNUSED(toldRight);
+    static const bool installed = (QAccessible::installFactory(&fixedLineEditAccessible), true);
+    Q_UNUSED(installed);
     placed(box, name, place);
     useDefaultTextColour(box);
 }

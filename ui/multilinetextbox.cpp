@@ -101,8 +101,8 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent, ScrollBar scrollBar)
     setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    static const bool toldRight = (QAccessible::installFactory(&multiLineTextBoxAccessible), true);
-    Q_UNUSED(toldRight);
+    static const bool installed = (QAccessible::installFactory(&multiLineTextBoxAccessible), true);
+    Q_UNUSED(installed);
 }
 
 QString MultiLineTextBox::text() const
