@@ -6,9 +6,8 @@
 
 namespace {
 
-// What a screen reader is told about a single-line box the user cannot edit (read-only, or
-// disabled): Qt's own account of a line edit says "editable" whatever the box allows. Everything
-// else is told as Qt tells it: the text, the selection and the caret.
+// Apart from its not being editable, the box is told as Qt tells a line edit: its text, its
+// selection and its caret.
 class FixedLineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
