@@ -2,8 +2,6 @@
 
 #include "appearance.h"
 #include "controls.h"
-#include "frmentry.h"
-#include "frmprediction.h"
 #include "platform.h"
 #include "twips.h"
 #include "windowset.h"
