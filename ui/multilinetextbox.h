@@ -4,10 +4,11 @@
 
 class QMimeData;
 
-// A multi-line text box: it wraps at word boundaries, never scrolls sideways, and Tab moves on
-// to the next control. Its text comes out with the line breaks it went in with (CR LF, as the
-// program's texts have them, or a lone LF or CR), while the document inside holds them all as
-// paragraph breaks; a line the user breaks with Enter ends in CR LF.
+// A multi-line text box: it wraps at word boundaries (a word longer than a line wherever the
+// line ends), never scrolls sideways, and Tab moves on to the next control. Its text comes out
+// with the line breaks it went in with (CR LF, as the program's texts have them, or a lone LF or
+// CR), while the document inside holds them all as paragraph breaks; a line the user breaks with
+// Enter ends in CR LF.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
