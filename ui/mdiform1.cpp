@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     : QMainWindow(parent)
     , mdiArea(new QMdiArea(this))
