@@ -199,7 +199,7 @@ void ChildWindow::closeEvent(QCloseEvent *event)
 void ChildWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter, from the main keys or the keypad, presses the focused button, and elsewhere the
-    // default button if the window has one. The default button handles its own Enter.
+    // default button if the window has one. A focused default button handles its own Enter.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
