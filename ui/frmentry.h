@@ -3,14 +3,13 @@
 #include "childwindow.h"
 #include "namebox.h"
 
-#include <QPushButton>
-
 #include <optional>
 #include <string_view>
 
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class Platform;
 class WindowSet;
 

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
