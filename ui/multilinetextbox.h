@@ -48,6 +48,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
     // Every paste, drop and middle-button paste comes here.
     void insertFromMimeData(const QMimeData *source) override;
     // And every copy, cut and drag takes its text from here: the plain text, line breaks as

@@ -75,20 +75,45 @@ void NameBox::mouseReleaseEvent(QMouseEvent *event)
 
 void NameBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
-    // The menu's Paste is told by its caption, which the line edit translates as it made it.
-    const QString pasteCaption = QLineEdit::tr("&Paste");
-    for (QAction *action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) != pasteCaption)
-            continue;
-        action->disconnect(this);
-        connect(action, &QAction::triggered, this, [this] {
-            if (takes(clipboardPlainText(QClipboard::Clipboard), selectedText().size()))
-                paste();
-        });
-    }
+    QMenu *menu = makeContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+QMenu *NameBox::makeContextMenu()
+{
+    // The line edit's own menu, entry for entry, but made without asking the clipboard's owner
+    // whether it holds text: the line edit asks three times over, and an owner that does not
+    // answer kept the menu away for 15 seconds. So Paste is always offered, and asks once, when
+    // chosen; from a clipboard without text it changes nothing, as the line edit's would.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const auto add = [this, menu](const char *caption, QKeySequence::StandardKey key,
+                                  const char *iconName, bool enabled, auto command) {
+        QString text = QLineEdit::tr(caption);
+        if (key != QKeySequence::UnknownKey
+            && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction *action = menu->addAction(text, this, command);
+        action->setEnabled(enabled);
+        action->setIcon(QIcon::fromTheme(QString::fromLatin1(iconName)));
+    };
+    const bool selection = hasSelectedText();
+    add("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &QLineEdit::undo);
+    add("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &QLineEdit::redo);
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, "edit-cut", selection, &QLineEdit::cut);
+    add("&Copy", QKeySequence::Copy, "edit-copy", selection, &QLineEdit::copy);
+    add("&Paste", QKeySequence::Paste, "edit-paste", true, [this] {
+        const std::optional<QString> pasted = clipboardPlainText(QClipboard::Clipboard);
+        if (takes(pasted, selectedText().size()) && !pasted->isEmpty())
+            insert(*pasted);
+    });
+    add("Delete", QKeySequence::UnknownKey, "edit-delete", selection, &QLineEdit::del);
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, "edit-select-all",
+        !text().isEmpty() && selectedText() != text(), &QLineEdit::selectAll);
+    return menu;
 }
 
 void NameBox::dropEvent(QDropEvent *event)

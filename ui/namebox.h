@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QMenu;
+
 // The entry window's name box: a line edit that holds a name of up to MaxLength characters.
 //
 // A line edit lays out its whole line as one paragraph, draws all of it whenever any of it is
@@ -44,6 +46,7 @@ private:
     // Whether a paste or drop of text in place of `replaced` characters may go ahead; says why
     // not when it may not.
     bool takes(const std::optional<QString> &text, qsizetype replaced);
+    QMenu *makeContextMenu();
     void holdCaretWhileLong();
 
     int heldFlashTime = 0; // the blink the caret had before it was held, or 0 if not held

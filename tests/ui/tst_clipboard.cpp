@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -31,6 +32,8 @@ private slots:
     void editPasteTellsUnreadableFromEmpty();
     void nameBoxRefusesWhatItCannotHold_data();
     void nameBoxRefusesWhatItCannotHold();
+    void contextMenuWaitsForNoOwner_data();
+    void contextMenuWaitsForNoOwner();
     void nameBoxIgnoresAnUnreadableClipboard();
     void nameBoxTypesNothingPastItsBound();
     void longNameHoldsTheCaretOnlyWhileFocused();
@@ -346,6 +349,71 @@ void tst_clipboard::nameBoxRefusesWhatItCannotHold()
         QCOMPARE(f.platform.messageBoxes.size(), 0);
     }
     QCOMPARE(QGuiApplication::clipboard()->text().size(), length);
+}
+
+void tst_clipboard::contextMenuWaitsForNoOwner_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("textAfterPaste"); // from an owner that sends "Bob"
+    QTest::newRow("name box") << "txtName"
+                              << "Bob Smith";
+    QTest::newRow("multi-line box") << "txtError"
+                                    << "Please Bob your full name.";
+}
+
+// The right-click menu comes up at once whatever the clipboard's owner does: it offers Paste
+// without asking the owner, and Paste asks it once, when chosen.
+void tst_clipboard::contextMenuWaitsForNoOwner()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, textAfterPaste);
+    FrameFixture f;
+    QWidget *target = box == u"txtName" ? static_cast<QWidget *>(nameBoxWithSelection(*f.frame))
+                                        : suggestionBoxWithSelection(*f.frame);
+    const auto text = [target] {
+        if (auto *line = qobject_cast<QLineEdit *>(target))
+            return line->text();
+        return static_cast<MultiLineTextBox *>(target)->text();
+    };
+    const QString before = text();
+    const auto paste = [target](QMimeData *owner) {
+        QGuiApplication::clipboard()->setMimeData(owner);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                target->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(target, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList entries;
+        QAction *pasteEntry = nullptr;
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>()) {
+            entries << action->text().section(u'\t', 0, 0);
+            if (entries.last() == u"&Paste")
+                pasteEntry = action;
+        }
+        const bool offered = pasteEntry && pasteEntry->isEnabled();
+        if (offered)
+            pasteEntry->trigger();
+        if (menu)
+            menu->close();
+        return std::make_pair(entries, offered);
+    };
+
+    // An owner that never answers is not asked as the menu is made; chosen, Paste asks it once
+    // and changes nothing.
+    auto *silent = new SlowOwnerData({}, false);
+    const auto [entries, offered] = paste(silent);
+    QCOMPARE(
+        entries,
+        QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "Delete", "", "Select All"}));
+    QVERIFY(offered);
+    QCOMPARE(silent->formatRequests, 1);
+    QCOMPARE(silent->dataRequests, 0);
+    QCOMPARE(text(), before);
+
+    // One that answers is pasted from.
+    auto *answering = new SlowOwnerData({QStringLiteral("text/plain")}, true);
+    QVERIFY(paste(answering).second);
+    QCOMPARE(text(), textAfterPaste);
+    QCOMPARE(answering->formatRequests, 1);
 }
 
 void tst_clipboard::nameBoxIgnoresAnUnreadableClipboard()
