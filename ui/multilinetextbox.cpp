@@ -168,8 +168,8 @@ bool MultiLineTextBox::canInsertFromMimeData(const QMimeData *source) const
 {
     // Asked of the clipboard as the right-click menu is made, to offer Paste or not. Asking the
     // clipboard's owner would keep the menu away for as long as the platform waits on an owner
-    // that does not answer, twice; so Paste is offered in an editable box, and the paste asks,
-    // once. What is dragged over the box is asked as before.
+    // that does not answer, twice; so Paste is offered in an editable box, and asks once, when
+    // chosen, as Ctrl+V does. What is dragged over the box is asked as before.
     if (source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard))
         return textInteractionFlags() & Qt::TextEditable;
     return QPlainTextEdit::canInsertFromMimeData(source);

@@ -85,7 +85,7 @@ QMenu *NameBox::makeContextMenu()
     // The line edit's own menu, entry for entry, but made without asking the clipboard's owner
     // whether it holds text: the line edit asks three times over, and an owner that does not
     // answer kept the menu away for 15 seconds. So Paste is always offered, and asks once, when
-    // chosen; from a clipboard without text it changes nothing, as the line edit's would.
+    // chosen; then it does what Ctrl+V does.
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const auto add = [this, menu](const char *caption, QKeySequence::StandardKey key,
@@ -106,7 +106,7 @@ QMenu *NameBox::makeContextMenu()
     add("&Copy", QKeySequence::Copy, "edit-copy", selection, &QLineEdit::copy);
     add("&Paste", QKeySequence::Paste, "edit-paste", true, [this] {
         const std::optional<QString> pasted = clipboardPlainText(QClipboard::Clipboard);
-        if (takes(pasted, selectedText().size()) && !pasted->isEmpty())
+        if (takes(pasted, selectedText().size()))
             insert(*pasted);
     });
     add("Delete", QKeySequence::UnknownKey, "edit-delete", selection, &QLineEdit::del);

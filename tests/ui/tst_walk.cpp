@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -301,7 +302,7 @@ private:
         };
         static constexpr Action actions[] = {
             {8, &Walk::chooseMenuCommand},
-            {18, &Walk::editCommand},
+            {16, &Walk::editCommand},
             {12, &Walk::clickButton},
             {5, &Walk::closeWindow},
             {5, &Walk::minimiseOrRestore},
@@ -310,6 +311,7 @@ private:
             {10, &Walk::selectInBox},
             {10, &Walk::type},
             {4, &Walk::keyPaste},
+            {2, &Walk::contextMenuPaste},
             {3, &Walk::tab},
             {10, &Walk::changeClipboard},
         };
@@ -632,17 +634,45 @@ private:
                  .arg(focusedControl(), clipboard.describe()));
         if (!target)
             return;
-        if (QWidget *box = focusedBox(); box == target && viewOf(box)->editable) {
-            const BoxView view = *viewOf(box);
-            if (clipboard.kind == Clipboard::Kind::Text
-                && !fits(box, view.replaced(clipboard.text)))
-                ++messageBoxes; // refused, not cut short
-            else if (clipboard.kind == Clipboard::Kind::Text)
-                expectedText[box] = view.replaced(clipboard.text);
-            else if (qobject_cast<QLineEdit *>(box)) // a line edit takes "no text" as empty
-                expectedText[box] = view.replaced({});
-        }
+        if (QWidget *box = focusedBox(); box == target)
+            expectOwnPaste(box);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // What a box's own paste (its keys or its menu) leaves in it.
+    void expectOwnPaste(QWidget *box)
+    {
+        const BoxView view = *viewOf(box);
+        if (!view.editable)
+            return;
+        if (clipboard.kind == Clipboard::Kind::Text && !fits(box, view.replaced(clipboard.text)))
+            ++messageBoxes; // refused, not cut short
+        else if (clipboard.kind == Clipboard::Kind::Text)
+            expectedText[box] = view.replaced(clipboard.text);
+        else if (qobject_cast<QLineEdit *>(box)) // a line edit takes "no text" as empty
+            expectedText[box] = view.replaced({});
+    }
+
+    // Paste from the box's right-click menu, opened and chosen by keys: the Menu key, then P. It
+    // does what Ctrl+V does.
+    void contextMenuPaste()
+    {
+        QWidget *box = focusedBox();
+        note(QStringLiteral("context menu Paste into %1, clipboard %2")
+                 .arg(focusedControl(), clipboard.describe()));
+        if (!box)
+            return;
+        expectOwnPaste(box);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &event);
+        menuOpened = true;
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return fail(QStringLiteral("the Menu key opened no menu in %1").arg(focusedControl()));
+        QTest::keyClick(menu, Qt::Key_P);
+        if (QApplication::activePopupWidget() == menu)
+            QTest::keyClick(menu, Qt::Key_Escape); // a locked box's menu has no Paste
     }
 
     void tab()
