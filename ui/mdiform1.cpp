@@ -92,9 +92,8 @@ bool MDIForm1::event(QEvent *event)
     // window system has framed it (at the showing, or when it moves the frame into its border),
     // centre it again with them, once: after that only the user moves it.
     const bool handled = QMainWindow::event(event);
-    const bool framed = isVisible() && frameGeometry().size() != size();
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && framed
-        && !centredWithBorder) {
+    const bool placing = event->type() == QEvent::Show || event->type() == QEvent::Move;
+    if (placing && !centredWithBorder && isVisible() && frameGeometry().size() != size()) {
         centredWithBorder = true;
         centreOnScreen();
     }

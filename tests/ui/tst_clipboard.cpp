@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -370,12 +369,7 @@ void tst_clipboard::contextMenuWaitsForNoOwner()
     FrameFixture f;
     QWidget *target = box == u"txtName" ? static_cast<QWidget *>(nameBoxWithSelection(*f.frame))
                                         : suggestionBoxWithSelection(*f.frame);
-    const auto text = [target] {
-        if (auto *line = qobject_cast<QLineEdit *>(target))
-            return line->text();
-        return static_cast<MultiLineTextBox *>(target)->text();
-    };
-    const QString before = text();
+    const QString before = textOf(target);
     const auto paste = [target](QMimeData *owner) {
         QGuiApplication::clipboard()->setMimeData(owner);
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
@@ -407,12 +401,12 @@ void tst_clipboard::contextMenuWaitsForNoOwner()
     QVERIFY(offered);
     QCOMPARE(silent->formatRequests, 1);
     QCOMPARE(silent->dataRequests, 0);
-    QCOMPARE(text(), before);
+    QCOMPARE(textOf(target), before);
 
     // One that answers is pasted from.
     auto *answering = new SlowOwnerData({QStringLiteral("text/plain")}, true);
     QVERIFY(paste(answering).second);
-    QCOMPARE(text(), textAfterPaste);
+    QCOMPARE(textOf(target), textAfterPaste);
     QCOMPARE(answering->formatRequests, 1);
 }
 
