@@ -22,11 +22,23 @@ constexpr QChar FrameMarks[] = {QChar(0xFDD0), QChar(0xFDD1)};
 const QStringList TextFormats = {QStringLiteral("text/plain;charset=utf-8"),
                                  QStringLiteral("text/plain"), QStringLiteral("text/uri-list")};
 
-// The document turns every line break into a paragraph break. Each paragraph keeps, as its user
-// state, the index here of the break that opened it, so that the text comes out with the breaks
-// it went in with. A paragraph the user opens with Enter has no state: the program's own CR LF.
+// The document turns every line break into a paragraph break. Each paragraph keeps, in its
+// format, the index here of the break that opened it, so that the text comes out with the breaks
+// it went in with; the format, unlike a paragraph's user state, comes back with an undo or a
+// redo. A paragraph without the index, as one the user opens with Enter, opens with the program's
+// own CR LF.
 const QString LineBreaks[] = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
                               QString(ParagraphSeparator)};
+constexpr int LineBreakProperty = QTextFormat::UserProperty;
+
+// The format of a paragraph opened by the line break of that index.
+QTextBlockFormat openedBy(int lineBreak)
+{
+    QTextBlockFormat format;
+    if (lineBreak > 0)
+        format.setProperty(LineBreakProperty, lineBreak);
+    return format;
+}
 
 int lineBreakAt(const QString &text, qsizetype at)
 {
@@ -39,22 +51,29 @@ int lineBreakAt(const QString &text, qsizetype at)
 
 const QString &lineBreakOpening(const QTextBlock &paragraph)
 {
-    const int state = paragraph.userState();
-    return state > 0 && state < int(std::size(LineBreaks)) ? LineBreaks[state] : LineBreaks[0];
+    const int index = paragraph.blockFormat().intProperty(LineBreakProperty);
+    return index > 0 && index < int(std::size(LineBreaks)) ? LineBreaks[index] : LineBreaks[0];
 }
 
-// Inserts at the cursor, each line break as a paragraph break that remembers it.
+bool isFrameMark(QChar character)
+{
+    return std::ranges::find(FrameMarks, character) != std::end(FrameMarks);
+}
+
+// Inserts at the cursor, each line break as a paragraph break that remembers it. A frame mark
+// breaks the paragraph with the default break, as in a document made from the text: the
+// document's own insertion would give the new paragraph the format of the one it breaks.
 void insertWithLineBreaks(QTextCursor &cursor, const QString &text)
 {
     qsizetype line = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const int lineBreak = lineBreakAt(text, at);
-        if (lineBreak < 0)
+        if (lineBreak < 0 && !isFrameMark(text[at]))
             continue;
         cursor.insertText(text.mid(line, at - line));
-        cursor.insertBlock();
-        cursor.block().setUserState(lineBreak);
-        at += LineBreaks[lineBreak].size() - 1;
+        cursor.insertBlock(openedBy(lineBreak));
+        if (lineBreak >= 0)
+            at += LineBreaks[lineBreak].size() - 1;
         line = at + 1;
     }
     cursor.insertText(text.mid(line));
@@ -62,15 +81,17 @@ void insertWithLineBreaks(QTextCursor &cursor, const QString &text)
 
 // Gives the paragraphs of a document just made from the text, from its first one on, the line
 // breaks that opened them, as insertWithLineBreaks() does. The document also opens a paragraph
-// at a frame mark, which keeps the default break.
+// at a frame mark, which keeps the default break. Only the paragraphs that do not open with the
+// default break are touched, so that the program's texts are laid out once.
 void rememberLineBreaks(QTextBlock paragraph, const QString &text)
 {
     for (qsizetype at = 0; at < text.size() && paragraph.isValid(); ++at) {
         if (const int lineBreak = lineBreakAt(text, at); lineBreak >= 0) {
             paragraph = paragraph.next();
-            paragraph.setUserState(lineBreak);
+            if (lineBreak > 0 && paragraph.isValid())
+                QTextCursor(paragraph).setBlockFormat(openedBy(lineBreak));
             at += LineBreaks[lineBreak].size() - 1;
-        } else if (std::ranges::find(FrameMarks, text[at]) != std::end(FrameMarks)) {
+        } else if (isFrameMark(text[at])) {
             paragraph = paragraph.next();
         }
     }
@@ -118,7 +139,10 @@ void MultiLineTextBox::setText(const QString &text)
     // afresh and leaves the caret at the start. It breaks paragraphs where insertWithLineBreaks()
     // does, in one edit, so that the box is laid out once, when it is drawn.
     setPlainText(text);
+    // Out of the history too, which setPlainText() has emptied.
+    document()->setUndoRedoEnabled(false);
     rememberLineBreaks(document()->firstBlock(), text);
+    document()->setUndoRedoEnabled(true);
 }
 
 QString MultiLineTextBox::selectedText() const
@@ -142,6 +166,14 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
     const QString typed = typedBy(*event);
     if (!typed.isEmpty() && !isReadOnly()
         && text().size() - selectedText().size() + typed.size() > MaxLength) {
+        event->accept();
+        return;
+    }
+    // Enter breaks the line with the program's own CR LF. The document's own break would give the
+    // new paragraph the format of the one it breaks, and so that one's line break.
+    if (event->matches(QKeySequence::InsertParagraphSeparator) && !isReadOnly()) {
+        insert(LineBreaks[0]);
+        ensureCursorVisible();
         event->accept();
         return;
     }

@@ -34,6 +34,8 @@ private slots:
     void pastedLineBreaksCopyBackUnchanged();
     void programTextKeepsItsLineBreaks_data();
     void programTextKeepsItsLineBreaks();
+    void lineBreaksComeBackWithUndoAndRedo_data();
+    void lineBreaksComeBackWithUndoAndRedo();
     void onlyTheActiveWindowIsTouched_data();
     void onlyTheActiveWindowIsTouched();
     void nothingToWorkOnChangesNothing_data();
@@ -410,6 +412,72 @@ void tst_module::programTextKeepsItsLineBreaks()
     MultiLineTextBox pasted(nullptr, MultiLineTextBox::ScrollBar::Vertical);
     pasted.insert(text);
     QCOMPARE(box.text(), pasted.text());
+}
+
+// What the user undoes or redoes comes back with the line breaks it had: a paste over the
+// text, an edit that takes a line break out, and a line the user breaks with Enter.
+void tst_module::lineBreaksComeBackWithUndoAndRedo_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    for (const char *field : {"txtError", "txtAbout"}) {
+        for (const auto &[name, text] : lineBreakTexts())
+            QTest::addRow("%s, %s", field, name) << QString::fromLatin1(field) << text;
+    }
+}
+
+void tst_module::lineBreaksComeBackWithUndoAndRedo()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    FrameFixture f;
+    auto *box = qobject_cast<MultiLineTextBox *>(openField(*f.frame, field));
+    QVERIFY(box);
+    focusOn(*f.frame, box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    putOnClipboard(text);
+    menuCommand(*f.frame, "mnuPaste")->trigger();
+    QCOMPARE(box->text(), text);
+    const auto undo = [box] { box->undo(); };
+    const auto redo = [box] { box->redo(); };
+
+    // Pasted over by a text without line breaks, and back.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    putOnClipboard(QStringLiteral("plain"));
+    menuCommand(*f.frame, "mnuPaste")->trigger();
+    QCOMPARE(box->text(), QStringLiteral("plain"));
+    undo();
+    QCOMPARE(box->text(), text);
+    redo();
+    QCOMPARE(box->text(), QStringLiteral("plain"));
+    undo();
+
+    // Every character taken out from the end, each one undone in turn.
+    QTextCursor cursor = box->textCursor();
+    QStringList shortened;
+    for (cursor.movePosition(QTextCursor::End); !cursor.atStart();
+         cursor.movePosition(QTextCursor::End)) {
+        shortened.prepend(box->text());
+        cursor.beginEditBlock(); // an edit of its own, as a key is
+        cursor.deletePreviousChar();
+        cursor.endEditBlock();
+    }
+    for (const QString &before : std::as_const(shortened)) {
+        undo();
+        QCOMPARE(box->text(), before);
+    }
+
+    // A line broken by the user ends in CR LF, wherever it is broken, also once redone.
+    if (field == u"txtError") {
+        select(box, 1, 0);
+        QTest::keyClick(box, Qt::Key_Return);
+        const QString broken = text.first(1) + QStringLiteral("\r\n") + text.sliced(1);
+        QCOMPARE(box->text(), broken);
+        undo();
+        QCOMPARE(box->text(), text);
+        redo();
+        QCOMPARE(box->text(), broken);
+    }
 }
 
 void tst_module::onlyTheActiveWindowIsTouched_data()
