@@ -16,19 +16,21 @@ namespace {
 
 constexpr QChar ParagraphSeparator(QChar::ParagraphSeparator);
 // Where a document's frames begin and end; in a plain text, the document breaks a paragraph there.
-constexpr QChar FrameMarks[] = {QChar(0xFDD0), QChar(0xFDD1)};
+constexpr QChar BeginningOfFrame(0xFDD0);
+constexpr QChar EndOfFrame(0xFDD1);
 
 // The formats that QMimeData::text() reads.
 const QStringList TextFormats = {QStringLiteral("text/plain;charset=utf-8"),
                                  QStringLiteral("text/plain"), QStringLiteral("text/uri-list")};
 
-// The document turns every line break into a paragraph break. Each paragraph keeps, in its
-// format, the index here of the break that opened it, so that the text comes out with the breaks
-// it went in with; the format, unlike a paragraph's user state, comes back with an undo or a
-// redo. A paragraph without the index, as one the user opens with Enter, opens with the program's
-// own CR LF.
-const QString LineBreaks[] = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
-                              QString(ParagraphSeparator)};
+// The document turns every line break, and every frame mark, into a paragraph break. Each
+// paragraph keeps, in its format, the index here of the break that opened it, so that the text
+// comes out with the breaks and marks it went in with; the format, unlike a paragraph's user
+// state, comes back with an undo or a redo. A paragraph without the index, as one the user opens
+// with Enter, opens with the program's own CR LF.
+const QString LineBreaks[]
+    = {QStringLiteral("\r\n"),      QStringLiteral("\n"),      QStringLiteral("\r"),
+       QString(ParagraphSeparator), QString(BeginningOfFrame), QString(EndOfFrame)};
 constexpr int LineBreakProperty = QTextFormat::UserProperty;
 
 // The format of a paragraph opened by the line break of that index.
@@ -46,7 +48,11 @@ int lineBreakAt(const QString &text, qsizetype at)
         return at + 1 < text.size() && text[at + 1] == u'\n' ? 0 : 2;
     if (text[at] == u'\n')
         return 1;
-    return text[at] == ParagraphSeparator ? 3 : -1;
+    if (text[at] == ParagraphSeparator)
+        return 3;
+    if (text[at] == BeginningOfFrame)
+        return 4;
+    return text[at] == EndOfFrame ? 5 : -1;
 }
 
 const QString &lineBreakOpening(const QTextBlock &paragraph)
@@ -55,34 +61,25 @@ const QString &lineBreakOpening(const QTextBlock &paragraph)
     return index > 0 && index < int(std::size(LineBreaks)) ? LineBreaks[index] : LineBreaks[0];
 }
 
-bool isFrameMark(QChar character)
-{
-    return std::ranges::find(FrameMarks, character) != std::end(FrameMarks);
-}
-
-// Inserts at the cursor, each line break as a paragraph break that remembers it. A frame mark
-// breaks the paragraph with the default break, as in a document made from the text: the
-// document's own insertion would give the new paragraph the format of the one it breaks.
+// Inserts at the cursor, each line break as a paragraph break that remembers it.
 void insertWithLineBreaks(QTextCursor &cursor, const QString &text)
 {
     qsizetype line = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const int lineBreak = lineBreakAt(text, at);
-        if (lineBreak < 0 && !isFrameMark(text[at]))
+        if (lineBreak < 0)
             continue;
         cursor.insertText(text.mid(line, at - line));
         cursor.insertBlock(openedBy(lineBreak));
-        if (lineBreak >= 0)
-            at += LineBreaks[lineBreak].size() - 1;
+        at += LineBreaks[lineBreak].size() - 1;
         line = at + 1;
     }
     cursor.insertText(text.mid(line));
 }
 
 // Gives the paragraphs of a document just made from the text, from its first one on, the line
-// breaks that opened them, as insertWithLineBreaks() does. The document also opens a paragraph
-// at a frame mark, which keeps the default break. Only the paragraphs that do not open with the
-// default break are touched, so that the program's texts are laid out once.
+// breaks that opened them, as insertWithLineBreaks() does. Only the paragraphs that do not open
+// with the default break are touched, so that the program's texts are laid out once.
 void rememberLineBreaks(QTextBlock paragraph, const QString &text)
 {
     for (qsizetype at = 0; at < text.size() && paragraph.isValid(); ++at) {
@@ -91,8 +88,6 @@ void rememberLineBreaks(QTextBlock paragraph, const QString &text)
             if (lineBreak > 0 && paragraph.isValid())
                 QTextCursor(paragraph).setBlockFormat(openedBy(lineBreak));
             at += LineBreaks[lineBreak].size() - 1;
-        } else if (isFrameMark(text[at])) {
-            paragraph = paragraph.next();
         }
     }
 }

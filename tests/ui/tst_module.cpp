@@ -334,6 +334,10 @@ const QList<std::pair<const char *, QString>> &lineBreakTexts()
         {"mixed", QStringLiteral("\none\r\ntwo\rthree\n\nfour\r\r\n")},
         {"paragraph separator", QStringLiteral("ab") + QChar(0x2029) + QStringLiteral("cd")},
         {"line separator", QStringLiteral("ab") + QChar(0x2028) + QStringLiteral("cd\r")},
+        // The marks where a document's frames begin and end, which it takes as paragraph breaks.
+        {"frame marks",
+         QStringLiteral("a") + QChar(0xFDD0) + QStringLiteral("b\n") + QChar(0xFDD1)
+             + QStringLiteral("c")},
     };
     return texts;
 }
@@ -389,23 +393,17 @@ void tst_module::pastedLineBreaksCopyBackUnchanged()
 void tst_module::programTextKeepsItsLineBreaks_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown"); // what text() gives back
     for (const auto &[name, text] : lineBreakTexts())
-        QTest::newRow(name) << text << text;
-    // A frame mark breaks the paragraph in the document; it comes out as the program's own break.
-    QTest::newRow("frame marks") << QStringLiteral("a") + QChar(0xFDD0) + QStringLiteral("b\n")
-            + QChar(0xFDD1)
-            + QStringLiteral("c") << QStringLiteral("a\r\nb\n\r\nc");
+        QTest::newRow(name) << text;
 }
 
 void tst_module::programTextKeepsItsLineBreaks()
 {
     QFETCH(QString, text);
-    QFETCH(QString, shown);
     MultiLineTextBox box(nullptr, MultiLineTextBox::ScrollBar::Vertical);
     box.setText(QStringLiteral("before"));
     box.setText(text);
-    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.text(), text);
     QCOMPARE(box.textCursor().position(), 0);
     QVERIFY(!box.document()->isUndoAvailable());
 
