@@ -158,16 +158,21 @@ void MultiLineTextBox::insert(const QString &text)
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 {
-    const QString typed = typedBy(*event);
+    // Enter breaks the line with the program's own CR LF, two characters; Shift+Enter breaks it
+    // inside the paragraph, with one.
+    const bool newParagraph = event->matches(QKeySequence::InsertParagraphSeparator);
+    const QString typed = newParagraph                      ? LineBreaks[0]
+        : event->matches(QKeySequence::InsertLineSeparator) ? QString(QChar(QChar::LineSeparator))
+                                                            : typedBy(*event);
     if (!typed.isEmpty() && !isReadOnly()
         && text().size() - selectedText().size() + typed.size() > MaxLength) {
         event->accept();
         return;
     }
-    // Enter breaks the line with the program's own CR LF. The document's own break would give the
-    // new paragraph the format of the one it breaks, and so that one's line break.
-    if (event->matches(QKeySequence::InsertParagraphSeparator) && !isReadOnly()) {
-        insert(LineBreaks[0]);
+    // The document's own paragraph break would give the new paragraph the format of the one it
+    // breaks, and so that one's line break.
+    if (newParagraph && !isReadOnly()) {
+        insert(typed);
         ensureCursorVisible();
         event->accept();
         return;

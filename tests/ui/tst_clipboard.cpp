@@ -249,6 +249,10 @@ void tst_clipboard::multiLineBoxRefusesWhatItCannotHold()
         QCOMPARE(f.platform.messageBoxes.size(), 0);
         QTest::keyClick(box, Qt::Key_Y); // a full box types nothing more
         QCOMPARE(box->text().size(), MultiLineTextBox::MaxLength);
+        QTest::keyClick(box, Qt::Key_Return); // nor breaks a line
+        QCOMPARE(box->text().size(), MultiLineTextBox::MaxLength);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(box->text().size(), MultiLineTextBox::MaxLength);
     } else {
         QCOMPARE(box->text(), Message);
         QCOMPARE(f.platform.messageBoxes.size(), 1);
