@@ -46,7 +46,7 @@ QIcon programIcon()
     // Built once: every window shares this icon and the images it has drawn at each size.
     static const QIcon icon = [] {
         QIcon sizes;
-        for (const int size : Pentagram::IconSizes)
+        for (const int size : Pentagram::WindowIconSizes)
             sizes.addFile(QStringLiteral(":/velmora/velmora-%1.png").arg(size), QSize(size, size));
         return sizes;
     }();

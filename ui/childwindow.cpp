@@ -245,11 +245,12 @@ bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
     // request that its window's hiding leaves it would have it measure its borders once more.
     if (watched == parentWidget())
         return event->type() == QEvent::LayoutRequest && !loaded;
-    // A line edit drops its selection when the menu bar takes the focus from it, so that an
-    // Edit command chosen by keys would find none; it keeps it when a menu pops up, as a mouse
-    // click on the menu bar does. Going to the menu bar is the same short visit.
-    if (event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason) {
+    // A line edit drops its selection when the focus leaves it, unless a menu pops up (as a
+    // mouse click on the menu bar does) or another program takes the focus. The focus leaving
+    // the window, for the menu bar by keys or for another child window, is the same short visit:
+    // the window keeps its focused control, and the control its selection, for the Edit
+    // commands once the window is active again.
+    if (event->type() == QEvent::FocusOut && visitsOutside(*static_cast<QFocusEvent *>(event))) {
         if (auto *line = qobject_cast<QLineEdit *>(watched)) {
             QFocusEvent visit(QEvent::FocusOut, Qt::PopupFocusReason);
             QCoreApplication::sendEvent(line, &visit);
@@ -277,6 +278,17 @@ bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool ChildWindow::visitsOutside(const QFocusEvent &focusOut) const
+{
+    // A popup and another program are the visits a line edit already keeps its selection for.
+    const Qt::FocusReason reason = focusOut.reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return false;
+    // While the focus moves, the application already names the widget that takes it.
+    const QWidget *next = QApplication::focusWidget();
+    return reason == Qt::MenuBarFocusReason || (next && !isAncestorOf(next));
 }
 
 bool ChildWindow::focusNextPrevChild(bool next)

@@ -8,6 +8,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QFocusEvent;
 class QPushButton;
 
 // A window that lives inside the frame. It is created with its controls' initial values, runs
@@ -55,6 +56,9 @@ private:
     static void addWindowKeys(QMdiSubWindow &sub);
     static void offerNoResizing(QMdiSubWindow &sub);
     QPushButton *buttonForAccessKey(const QKeyEvent &event) const;
+    // Whether the focus, going out of one of the window's controls, leaves the window for a
+    // while: for the menu bar, or for another child window.
+    bool visitsOutside(const QFocusEvent &focusOut) const;
     // The control a widget is part of: itself, or the text box or list it belongs to.
     QWidget *controlOf(QWidget *widget) const;
 

@@ -60,6 +60,9 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
     auto *list = placed(new QListWidget(parent), name, place);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every row is one line in one face and is drawn the list's full width, so one row's
+    // size serves them all: the list measures one row instead of laying out each one's text.
+    list->setUniformItemSizes(true);
     return list;
 }
 

@@ -78,8 +78,11 @@ QImage asRgb32(const QImage &image)
 void tst_desktop::iconIsDrawnAtEachSize_data()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("inTheme"); // else the window icon
     for (const int size : Pentagram::IconSizes)
-        QTest::addRow("%d px", size) << size;
+        QTest::addRow("icon theme, %d px", size) << size << true;
+    for (const int size : Pentagram::WindowIconSizes)
+        QTest::addRow("window icon, %d px", size) << size << false;
 }
 
 // A copy scaled from another size would differ from the star drawn at this size, and a smoothed
@@ -87,7 +90,10 @@ void tst_desktop::iconIsDrawnAtEachSize_data()
 void tst_desktop::iconIsDrawnAtEachSize()
 {
     QFETCH(int, size);
-    const QImage shown = programIcon().pixmap(QSize(size, size)).toImage();
+    QFETCH(bool, inTheme);
+    const QImage shown = inTheme
+        ? QImage(QStringLiteral(VELMORA_BUILT_ICONS "/velmora-%1.png").arg(size))
+        : programIcon().pixmap(QSize(size, size)).toImage();
     QCOMPARE(shown.size(), QSize(size, size));
     QCOMPARE(asRgb32(shown), asRgb32(Pentagram::image(QSize(size, size))));
     QCOMPARE(coloursOf(shown), QSet<QRgb>({Black, White}));

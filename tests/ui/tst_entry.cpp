@@ -38,6 +38,7 @@ private slots:
     void captionColours_data();
     void captionColours();
     void listsLieInFrontOfTheFrame();
+    void everyRowShowsItsWholeText();
     void tabGoesRoundTheControls();
 };
 
@@ -496,6 +497,25 @@ void tst_entry::listsLieInFrontOfTheFrame()
         const QWidget *seen = entry.childAt(list->geometry().center());
         QVERIFY2(seen && (seen == list || list->isAncestorOf(seen)),
                  qPrintable(list->objectName()));
+    }
+}
+
+void tst_entry::everyRowShowsItsWholeText()
+{
+    FrameFixture f;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    frmEntry &entry = *f.frame->windows().entry;
+    for (QListWidget *list : {entry.lstMonth, entry.lstDate}) {
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *item = list->item(row);
+            list->scrollToItem(item);
+            // Where the row is drawn, as much of it as the list shows without scrolling sideways.
+            const QRect shown = list->visualItemRect(item).intersected(list->viewport()->rect());
+            QVERIFY2(shown.width() > metrics.horizontalAdvance(item->text())
+                         && shown.height() >= metrics.height(),
+                     qPrintable(item->text()));
+        }
     }
 }
 

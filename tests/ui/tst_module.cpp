@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 
 // The Edit menu's Cut, Copy and Paste on the focused field of the active child window.
@@ -44,6 +45,8 @@ private slots:
     void brokenClipboardChangesNothing();
     void aboutTextIsWholeAgainOnReopening();
     void commandsReachTheLastActiveWindowWhileTheProgramIsInactive();
+    void selectionOutlastsAVisitToAnotherWindow_data();
+    void selectionOutlastsAVisitToAnotherWindow();
 };
 
 namespace {
@@ -652,6 +655,58 @@ void tst_module::commandsReachTheLastActiveWindowWhileTheProgramIsInactive()
 
     menuCommand(*f.frame, "mnuCopy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Smith"));
+    QCOMPARE(f.platform.beeps, 0);
+}
+
+void tst_module::selectionOutlastsAVisitToAnotherWindow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("other"); // the window visited, as openWindowAsUser() names it
+    QTest::newRow("name, visiting the About window")
+        << QStringLiteral("txtName") << QStringLiteral("About");
+    QTest::newRow("name, visiting Comments And Bug Reports")
+        << QStringLiteral("txtName") << QStringLiteral("CommentsBugs");
+    QTest::newRow("birth number, visiting the About window")
+        << QStringLiteral("txtBirthNumber") << QStringLiteral("About");
+    QTest::newRow("description, visiting the entry window")
+        << QStringLiteral("txtAbout") << QStringLiteral("Entry");
+}
+
+// The user selects part of a field, clicks another child window's title bar, clicks the title bar
+// of the field's window to come back, and copies: what was selected is still selected.
+void tst_module::selectionOutlastsAVisitToAnotherWindow()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, other);
+    FrameFixture f;
+    QWidget *box = openField(*f.frame, field);
+    if (auto *name = qobject_cast<QLineEdit *>(box); name && !name->isReadOnly())
+        QTest::keyClicks(name, "Ann Smith");
+    ChildWindow *home = windowOf(box);
+    ChildWindow *visited = openWindowAsUser(*f.frame, other);
+    QVERIFY(visited);
+    focusOn(*f.frame, box);
+    select(box, 0, 3);
+    const QString selection = selectedTextOf(box);
+    QVERIFY(!selection.isEmpty());
+    putOnClipboard(QStringLiteral("old"));
+
+    const auto clickTitleBar = [](ChildWindow *window) {
+        QMdiSubWindow *sub = window->subWindow();
+        const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        const QPoint title(sub->width() / 3, titleBar / 2);
+        hover(sub, title);
+        QTest::mouseClick(sub, Qt::LeftButton, {}, title);
+    };
+    clickTitleBar(visited);
+    QCOMPARE(f.frame->activeChildWindow(), visited);
+    clickTitleBar(home);
+    QCOMPARE(f.frame->activeChildWindow(), home);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(selectedTextOf(box), selection);
+
+    menuCommand(*f.frame, "mnuCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), selection);
     QCOMPARE(f.platform.beeps, 0);
 }
 
