@@ -286,9 +286,14 @@ bool ChildWindow::visitsOutside(const QFocusEvent &focusOut) const
     const Qt::FocusReason reason = focusOut.reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return false;
-    // While the focus moves, the application already names the widget that takes it.
-    const QWidget *next = QApplication::focusWidget();
-    return reason == Qt::MenuBarFocusReason || (next && !isAncestorOf(next));
+    if (reason == Qt::MenuBarFocusReason)
+        return true;
+    // While the focus moves, the application already names the widget that takes it. When a
+    // command or Ctrl+Tab activates another child window, this one is made inactive first and
+    // gives up the focus to nothing until the other takes it.
+    if (const QWidget *next = QApplication::focusWidget())
+        return !isAncestorOf(next);
+    return !(subWindow()->windowState() & Qt::WindowActive);
 }
 
 bool ChildWindow::focusNextPrevChild(bool next)

@@ -20,6 +20,9 @@
 #include <QStyle>
 #include <QTextDocument>
 
+#include <string_view>
+#include <tuple>
+
 // The Edit menu's Cut, Copy and Paste on the focused field of the active child window.
 class tst_module : public QObject
 {
@@ -662,22 +665,33 @@ void tst_module::selectionOutlastsAVisitToAnotherWindow_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("other"); // the window visited, as openWindowAsUser() names it
-    QTest::newRow("name, visiting the About window")
-        << QStringLiteral("txtName") << QStringLiteral("About");
-    QTest::newRow("name, visiting Comments And Bug Reports")
-        << QStringLiteral("txtName") << QStringLiteral("CommentsBugs");
-    QTest::newRow("birth number, visiting the About window")
-        << QStringLiteral("txtBirthNumber") << QStringLiteral("About");
-    QTest::newRow("description, visiting the entry window")
-        << QStringLiteral("txtAbout") << QStringLiteral("Entry");
+    QTest::addColumn<QString>("way"); // how the user goes to it
+    const std::tuple<const char *, const char *, const char *> visits[] = {
+        {"name", "txtName", "About"},
+        {"name", "txtName", "CommentsBugs"},
+        {"birth number", "txtBirthNumber", "About"},
+        {"description", "txtAbout", "Entry"},
+    };
+    for (const auto &[name, field, other] : visits) {
+        for (const char *way : {"title bar", "command", "Ctrl+Tab"}) {
+            // New is off while the entry window is open.
+            if (way == std::string_view("command") && other == std::string_view("Entry"))
+                continue;
+            QTest::addRow("%s, visiting %s by its %s", name, other, way)
+                << QString::fromLatin1(field) << QString::fromLatin1(other)
+                << QString::fromLatin1(way);
+        }
+    }
 }
 
-// The user selects part of a field, clicks another child window's title bar, clicks the title bar
-// of the field's window to come back, and copies: what was selected is still selected.
+// The user selects part of a field, goes to another child window by clicking its title bar, by
+// the command that opens it or by Ctrl+Tab, clicks the title bar of the field's window to come
+// back, and copies: what was selected is still selected.
 void tst_module::selectionOutlastsAVisitToAnotherWindow()
 {
     QFETCH(QString, field);
     QFETCH(QString, other);
+    QFETCH(QString, way);
     FrameFixture f;
     QWidget *box = openField(*f.frame, field);
     if (auto *name = qobject_cast<QLineEdit *>(box); name && !name->isReadOnly())
@@ -698,7 +712,12 @@ void tst_module::selectionOutlastsAVisitToAnotherWindow()
         hover(sub, title);
         QTest::mouseClick(sub, Qt::LeftButton, {}, title);
     };
-    clickTitleBar(visited);
+    if (way == u"title bar")
+        clickTitleBar(visited);
+    else if (way == u"command")
+        QCOMPARE(openWindowAsUser(*f.frame, other), visited);
+    else
+        QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(f.frame->activeChildWindow(), visited);
     clickTitleBar(home);
     QCOMPARE(f.frame->activeChildWindow(), home);
