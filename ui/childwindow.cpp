@@ -293,7 +293,8 @@ bool ChildWindow::visitsOutside(const QFocusEvent &focusOut) const
     // gives up the focus to nothing until the other takes it.
     if (const QWidget *next = QApplication::focusWidget())
         return !isAncestorOf(next);
-    return !(subWindow()->windowState() & Qt::WindowActive);
+    const QMdiSubWindow *sub = subWindow();
+    return sub && !(sub->windowState() & Qt::WindowActive);
 }
 
 bool ChildWindow::focusNextPrevChild(bool next)
