@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,13 @@ QString typedBy(const QKeyEvent &event)
     const bool typing = !typed.isEmpty() && typed.front().category() != QChar::Other_Control
         && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     return typing ? typed : QString();
+}
+
+void commitOnlyWhatFits(QInputMethodEvent &event, qsizetype room)
+{
+    const QString &committed = event.commitString();
+    if (!committed.isEmpty() && committed.size() - event.replacementLength() > room)
+        event.setCommitString(QString());
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place)

@@ -164,8 +164,7 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
     const QString typed = newParagraph                      ? LineBreaks[0]
         : event->matches(QKeySequence::InsertLineSeparator) ? QString(QChar(QChar::LineSeparator))
                                                             : typedBy(*event);
-    if (!typed.isEmpty() && !isReadOnly()
-        && text().size() - selectedText().size() + typed.size() > MaxLength) {
+    if (!typed.isEmpty() && !isReadOnly() && typed.size() > roomLeft()) {
         event->accept();
         return;
     }
@@ -178,6 +177,13 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!isReadOnly())
+        commitOnlyWhatFits(*event, roomLeft());
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
@@ -211,12 +217,17 @@ bool MultiLineTextBox::insertByUser(const QString &text)
 {
     if (!(textInteractionFlags() & Qt::TextEditable))
         return false;
-    if (this->text().size() - selectedText().size() + text.size() > MaxLength) {
+    if (text.size() > roomLeft()) {
         emit textTooLong(text.size());
         return false;
     }
     insert(text);
     return true;
+}
+
+qsizetype MultiLineTextBox::roomLeft() const
+{
+    return MaxLength - (text().size() - selectedText().size());
 }
 
 QMimeData *MultiLineTextBox::createMimeDataFromSelection() const

@@ -19,8 +19,8 @@ public:
     // Wrapping a line that has no word boundary costs time that grows with the square of its
     // length: 0.2 s at this length, 1.5 s at 100,000 characters and hours at ten million. A
     // paste, drop or Edit > Paste that would take the text past it changes nothing, and says so
-    // (textTooLong) rather than being cut short; a key types nothing past it. Every text of the
-    // program is far shorter.
+    // (textTooLong) rather than being cut short; a key or an input method types nothing past it.
+    // Every text of the program is far shorter.
     static constexpr qsizetype MaxLength = 32768;
 
     MultiLineTextBox(QWidget *parent, ScrollBar scrollBar);
@@ -48,10 +48,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     // Every paste, drop and middle-button paste comes here.
     void insertFromMimeData(const QMimeData *source) override;
     // And every copy, cut and drag takes its text from here: the plain text, line breaks as
     // they went in.
     QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    // How many characters may go in the selection's place.
+    qsizetype roomLeft() const;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -59,6 +60,14 @@ void NameBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void NameBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // As for a key: the line edit would commit as much as fits.
+    if (!isReadOnly())
+        commitOnlyWhatFits(*event, maxLength() - (text().size() - selectedText().size()));
+    QLineEdit::inputMethodEvent(event);
 }
 
 void NameBox::mouseReleaseEvent(QMouseEvent *event)

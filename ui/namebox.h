@@ -11,9 +11,9 @@ class QMenu;
 // A line edit lays out its whole line as one paragraph, draws all of it whenever any of it is
 // drawn (the caret's blink included) and keeps an undo record for every character pasted:
 // about 80 bytes a character, and 150 to 200 ns a character every half second. MaxLength keeps
-// that small and fixed. A paste, drop or key that would take the name past it changes nothing,
-// and a paste or drop says so (textTooLong) instead of being cut short; a paste from a
-// clipboard that cannot be read changes nothing either (clipboardUnreadable). Past LongName
+// that small and fixed. A paste, drop, key or input method's text that would take the name past
+// it changes nothing, and a paste or drop says so (textTooLong) instead of being cut short; a paste
+// from a clipboard that cannot be read changes nothing either (clipboardUnreadable). Past LongName
 // characters the caret stops blinking while the box has the focus, so that a long name costs
 // nothing while idle.
 class NameBox : public QLineEdit
@@ -36,6 +36,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;

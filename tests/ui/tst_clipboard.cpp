@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -27,6 +28,8 @@ private slots:
     void multiLineBoxTakesOnlyPlainText();
     void multiLineBoxRefusesWhatItCannotHold_data();
     void multiLineBoxRefusesWhatItCannotHold();
+    void inputMethodTypesNothingPastTheBound_data();
+    void inputMethodTypesNothingPastTheBound();
     void editPasteTellsUnreadableFromEmpty_data();
     void editPasteTellsUnreadableFromEmpty();
     void nameBoxRefusesWhatItCannotHold_data();
@@ -261,6 +264,59 @@ void tst_clipboard::multiLineBoxRefusesWhatItCannotHold()
                                 "32,768. Nothing was changed.")
                      .arg(QLocale(QLocale::English).toString(length)));
     }
+}
+
+void tst_clipboard::inputMethodTypesNothingPastTheBound_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("room"); // characters the box has left
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<int>("replaced"); // characters before the caret that the commit replaces
+    QTest::addColumn<bool>("fits");
+    const char32_t wide = U'\U0001F600'; // two code units
+    for (const char *box : {"name box", "multi-line box"}) {
+        QTest::addRow("%s, a composed letter, room for it", box)
+            << box << 1 << QStringLiteral("\u00e9") << 0 << true;
+        QTest::addRow("%s, a composed letter, no room", box)
+            << box << 0 << QStringLiteral("\u00e9") << 0 << false;
+        QTest::addRow("%s, a wide character, room for half", box)
+            << box << 1 << QString::fromUcs4(&wide, 1) << 0 << false;
+        QTest::addRow("%s, a word for a word, no room", box)
+            << box << 0 << QStringLiteral("ab") << 2 << true;
+        QTest::addRow("%s, a longer word for a word, no room", box)
+            << box << 0 << QStringLiteral("abc") << 2 << false;
+    }
+}
+
+// A compose key or an input method commits its text in one event, without a key press.
+void tst_clipboard::inputMethodTypesNothingPastTheBound()
+{
+    QFETCH(QString, box);
+    QFETCH(int, room);
+    QFETCH(QString, committed);
+    QFETCH(int, replaced);
+    FrameFixture f;
+    QWidget *typedInto = nullptr;
+    QString before;
+    if (box == u"name box") {
+        NameBox *name = nameBoxWithSelection(*f.frame);
+        before = QString(NameBox::MaxLength - room, u'a');
+        name->setText(before); // the caret at the end
+        typedInto = name;
+    } else {
+        MultiLineTextBox *message = suggestionBoxWithSelection(*f.frame);
+        before = QString(MultiLineTextBox::MaxLength - room, u'a');
+        message->setText(before);
+        message->moveCursor(QTextCursor::End);
+        typedInto = message;
+    }
+
+    QInputMethodEvent commit;
+    commit.setCommitString(committed, -replaced, replaced);
+    QCoreApplication::sendEvent(typedInto, &commit);
+    QFETCH(bool, fits);
+    QCOMPARE(textOf(typedInto), fits ? before.chopped(replaced) + committed : before);
+    QCOMPARE(f.platform.messageBoxes.size(), 0);
 }
 
 void tst_clipboard::editPasteTellsUnreadableFromEmpty_data()
