@@ -143,7 +143,15 @@ void MultiLineTextBox::setText(const QString &text)
 QString MultiLineTextBox::selectedText() const
 {
     const QTextCursor cursor = textCursor();
-    return withLineBreaks(cursor.selectedText(), document()->findBlock(cursor.selectionStart()));
+    return textBetween(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+QString MultiLineTextBox::textBetween(int start, int end) const
+{
+    QTextCursor range(document());
+    range.setPosition(start);
+    range.setPosition(end, QTextCursor::KeepAnchor);
+    return withLineBreaks(range.selectedText(), document()->findBlock(range.selectionStart()));
 }
 
 void MultiLineTextBox::insert(const QString &text)

@@ -29,6 +29,8 @@ public:
     void setText(const QString &text);
 
     QString selectedText() const;
+    // The text between two places in the document, counted as its cursors count them.
+    QString textBetween(int start, int end) const;
     // Replaces the selection, or inserts at the caret when nothing is selected, as a line
     // edit's insert() does; a locked box takes it too.
     void insert(const QString &text);

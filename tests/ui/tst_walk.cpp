@@ -46,8 +46,6 @@ private slots:
 
 namespace {
 
-constexpr QChar ParagraphSeparator(0x2029);
-
 // Characters typed and pasted: Latin, Hebrew, Arabic, Devanagari and Han letters, combining and
 // bidi marks, a joiner, look-alikes of ASCII letters, and characters beyond the BMP.
 const QList<char32_t> Characters = {
@@ -86,11 +84,6 @@ QString shown(const QString &text)
         .arg(text.size());
 }
 
-QString fromDocument(QString text)
-{
-    return text.replace(ParagraphSeparator, QStringLiteral("\r\n"));
-}
-
 std::optional<BoxView> viewOf(const QWidget *widget)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(widget)) {
@@ -102,12 +95,10 @@ std::optional<BoxView> viewOf(const QWidget *widget)
                         !line->isReadOnly()};
     }
     if (const auto *box = qobject_cast<const MultiLineTextBox *>(widget)) {
-        const QString raw = box->document()->toRawText();
         const QTextCursor cursor = box->textCursor();
-        const int start = cursor.selectionStart();
-        const int end = cursor.selectionEnd();
-        return BoxView {fromDocument(raw.left(start)), fromDocument(raw.mid(start, end - start)),
-                        fromDocument(raw.mid(end)), !box->isReadOnly()};
+        const int end = box->document()->characterCount() - 1;
+        return BoxView {box->textBetween(0, cursor.selectionStart()), box->selectedText(),
+                        box->textBetween(cursor.selectionEnd(), end), !box->isReadOnly()};
     }
     return std::nullopt;
 }
