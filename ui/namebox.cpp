@@ -31,11 +31,16 @@ bool NameBox::takes(const std::optional<QString> &text, qsizetype replaced)
         emit clipboardUnreadable();
         return false;
     }
-    if (this->text().size() - replaced + text->size() > maxLength()) {
+    if (text->size() > roomFor(replaced)) {
         emit textTooLong(text->size());
         return false;
     }
     return true;
+}
+
+qsizetype NameBox::roomFor(qsizetype replaced) const
+{
+    return maxLength() - (text().size() - replaced);
 }
 
 void NameBox::keyPressEvent(QKeyEvent *event)
@@ -54,8 +59,7 @@ void NameBox::keyPressEvent(QKeyEvent *event)
     // A key whose character does not fit types nothing: the line edit would type as much of it
     // as fits, which can be half of a surrogate pair.
     const QString typed = typedBy(*event);
-    if (!typed.isEmpty() && !isReadOnly()
-        && text().size() - selectedText().size() + typed.size() > maxLength()) {
+    if (!typed.isEmpty() && !isReadOnly() && typed.size() > roomFor(selectedText().size())) {
         event->accept();
         return;
     }
@@ -66,7 +70,7 @@ void NameBox::inputMethodEvent(QInputMethodEvent *event)
 {
     // As for a key: the line edit would commit as much as fits.
     if (!isReadOnly())
-        commitOnlyWhatFits(*event, maxLength() - (text().size() - selectedText().size()));
+        commitOnlyWhatFits(*event, roomFor(selectedText().size()));
     QLineEdit::inputMethodEvent(event);
 }
 

@@ -47,6 +47,8 @@ private:
     // Whether a paste or drop of text in place of `replaced` characters may go ahead; says why
     // not when it may not.
     bool takes(const std::optional<QString> &text, qsizetype replaced);
+    // How many characters may go in place of `replaced` characters.
+    qsizetype roomFor(qsizetype replaced) const;
     QMenu *makeContextMenu();
     void holdCaretWhileLong();
 
