@@ -2,14 +2,11 @@
 
 #include "appearance.h"
 #include "framecaption.h"
-#include "informationtexts.h"
 #include "lineeditaccessible.h"
 #include "pentagram.h"
 
 #include <QAccessible>
 #include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,21 +25,6 @@ template <class Control> Control *placed(Control *control, const char *name, QRe
 }
 
 } // namespace
-
-QString typedBy(const QKeyEvent &event)
-{
-    const QString typed = event.text();
-    const bool typing = !typed.isEmpty() && typed.front().category() != QChar::Other_Control
-        && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    return typing ? typed : QString();
-}
-
-void commitOnlyWhatFits(QInputMethodEvent &event, qsizetype room)
-{
-    const QString &committed = event.commitString();
-    if (!committed.isEmpty() && committed.size() - event.replacementLength() > room)
-        event.setCommitString(QString());
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place)
 {
@@ -97,10 +79,9 @@ MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect 
     return box;
 }
 
-QLabel *makeHomePageLabel(QWidget *parent, const char *name, QRect place)
+QLabel *makeHomePageLabel(QWidget *parent, const char *name, const char *address, QRect place)
 {
-    QLabel *label
-        = makeLabel(parent, name, QString::fromLatin1(InformationTexts::HomePageAddress), place);
+    QLabel *label = makeLabel(parent, name, QString::fromLatin1(address), place);
     label->setFont(arial(14.25));
     setTextColour(label, Colours::Blue);
     label->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -5,20 +5,10 @@
 #include <QRect>
 
 class QGroupBox;
-class QInputMethodEvent;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-
-// The characters a key press types into a text box, or nothing for a key that types none (a
-// control character, or a shortcut).
-QString typedBy(const QKeyEvent &event);
-// What an input method (a compose key among them) commits is typed as a key's text is: where it
-// would not fit the room a text box has left, the event commits nothing, and replaces none of
-// the text around the caret. The composing itself goes on.
-void commitOnlyWhatFits(QInputMethodEvent &event, qsizetype room);
 
 // Controls placed by twips within their container, named as the program names them.
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place);
@@ -38,7 +28,7 @@ MultiLineTextBox *makeMultiLineTextBox(QWidget *parent, const char *name, QRect 
                                        MultiLineTextBox::ScrollBar scrollBar);
 
 // The author's home-page address in large blue type. It has no click action.
-QLabel *makeHomePageLabel(QWidget *parent, const char *name, QRect place);
+QLabel *makeHomePageLabel(QWidget *parent, const char *name, const char *address, QRect place);
 
 // How a picture box shows the program icon. Either way the icon is drawn for the screen it is
 // on, at the size it is shown times the device pixel ratio, never a rescaled copy.

@@ -17,7 +17,8 @@ frmAboutNumero::frmAboutNumero()
                                  MultiLineTextBox::ScrollBar::None))
     , Command1(makeButton(this, "Command1", QStringLiteral("&Close"),
                           Twips::rect(5280, 4800, 1455, 495)))
-    , lblWebLink(makeHomePageLabel(this, "lblWebLink", Twips::rect(480, 4920, 3375, 375)))
+    , lblWebLink(makeHomePageLabel(this, "lblWebLink", InformationTexts::HomePageAddress,
+                                   Twips::rect(480, 4920, 3375, 375)))
 {
     setObjectName(QStringLiteral("frmAboutNumero"));
 

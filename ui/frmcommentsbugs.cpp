@@ -21,7 +21,8 @@ frmCommentsBugs::frmCommentsBugs()
     , txtComments(makeLockedTextBox(frmComments, "txtComments", Twips::rect(240, 480, 4695, 375)))
     , txtBugs(makeMultiLineTextBox(frmBugs, "txtBugs", Twips::rect(120, 360, 4935, 1455),
                                    MultiLineTextBox::ScrollBar::None))
-    , Label1(makeHomePageLabel(this, "Label1", Twips::rect(120, 3720, 3135, 375)))
+    , Label1(makeHomePageLabel(this, "Label1", InformationTexts::HomePageAddress,
+                               Twips::rect(120, 3720, 3135, 375)))
 {
     setObjectName(QStringLiteral("frmCommentsBugs"));
 

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "informationtexts.h"
 #include "platform.h"
 #include "reading.h"
 #include "twips.h"
@@ -67,8 +68,9 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     , cmdPredict(makeButton(this, "cmdPredict", QStringLiteral("&Predict"),
                             Twips::rect(3600, 3480, 1815, 495)))
     , Image1(makeIconPicture(this, "Image1", Twips::rect(4560, 120, 840, 705), IconFit::Stretched))
-    , lblHomePageAddress(
-          makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(240, 3480, 3252, 492)))
+    , lblHomePageAddress(makeHomePageLabel(this, "lblHomePageAddress",
+                                           InformationTexts::HomePageAddress,
+                                           Twips::rect(240, 3480, 3252, 492)))
     , windows(windowSet)
     , services(platform)
 {

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "controls.h"
+#include "informationtexts.h"
 #include "platform.h"
 #include "twips.h"
 #include "windowset.h"
@@ -18,8 +19,9 @@ frmError::frmError(WindowSet &windowSet, Platform &platform)
                                     MultiLineTextBox::ScrollBar::None))
     , Command1(makeButton(this, "Command1", QStringLiteral("&Enter Name"),
                           Twips::rect(3240, 2160, 1455, 615)))
-    , lblHomePageAddress(
-          makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(120, 2280, 3015, 495)))
+    , lblHomePageAddress(makeHomePageLabel(this, "lblHomePageAddress",
+                                           InformationTexts::HomePageAddress,
+                                           Twips::rect(120, 2280, 3015, 495)))
     , windows(windowSet)
     , services(platform)
 {

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "controls.h"
+#include "informationtexts.h"
 #include "twips.h"
 #include "windowset.h"
 
@@ -60,8 +61,9 @@ frmPrediction::frmPrediction(WindowSet &windowSet)
                                          Twips::rect(120, 5040, 7455, 2175)))
     , txtDOBPrediction(readingBox(frmDateOfBirthPrediction, "txtDOBPrediction",
                                   Twips::rect(240, 360, 6975, 1695), frmDateOfBirthPrediction))
-    , lblHomePageAddress(
-          makeHomePageLabel(this, "lblHomePageAddress", Twips::rect(240, 7440, 3372, 372)))
+    , lblHomePageAddress(makeHomePageLabel(this, "lblHomePageAddress",
+                                           InformationTexts::HomePageAddress,
+                                           Twips::rect(240, 7440, 3372, 372)))
     , cmdClose(makeButton(this, "cmdClose", QStringLiteral("&Close"),
                           Twips::rect(6360, 7440, 1215, 375)))
     , windows(windowSet)

@@ -1,7 +1,7 @@
 #include "multilinetextbox.h"
 
-#include "controls.h"
 #include "multilinetextboxaccessible.h"
+#include "typing.h"
 
 #include <QAccessible>
 #include <QClipboard>

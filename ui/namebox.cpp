@@ -1,7 +1,7 @@
 #include "namebox.h"
 
-#include "controls.h"
 #include "platform.h"
+#include "typing.h"
 
 #include <QApplication>
 #include <QClipboard>
