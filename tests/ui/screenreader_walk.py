@@ -1,0 +1,347 @@
+#!/usr/bin/env python3
+"""Walks Velmora by keys with the Orca screen reader listening, and checks what Orca says.
+
+Everything runs in a world of its own: a private X server (Xvfb picks a free display), a window
+manager, a private session bus (which starts the accessibility bus), a speech server whose only
+voice writes each utterance to a file, and Orca with a home of its own, so that neither the user's
+settings nor a parallel test can reach it. Each step presses real keys (xdotool), waits until
+Orca has said what the step must bring and has then fallen silent, and checks the words.
+
+  screenreader_walk.py PROGRAM [--record FILE]
+
+--record writes Orca's words at each step to FILE and checks nothing. Without the tools the walk
+is skipped (status 77), except under CI, where that is a failure.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+TOOLS = ["Xvfb", "openbox", "dbus-daemon", "speech-dispatcher", "orca", "xdotool", "xprop"]
+
+# The longest any one step may take to be spoken before it counts as silent, on a busy machine.
+STEP_TIMEOUT = 40
+# Orca speaks a step in bursts, a few tenths of a second apart; this long without a new word
+# means the step has been said.
+SILENCE = 1.5
+
+
+class WalkFailed(Exception):
+    pass
+
+
+class Speech:
+    """What the speech server was given to say, one utterance a line, as it arrives."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read_to = 0
+
+    def all_lines(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                return [line.rstrip("\n") for line in f]
+        except FileNotFoundError:
+            return []
+
+    def new_lines(self):
+        return self.all_lines()[self.read_to:]
+
+    def take(self, expected, what, strict=True):
+        """Waits until every expected pattern has been spoken since the last step, in order, and
+        the speech has then stopped; returns the step's utterances."""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        last_count, last_change = -1, time.monotonic()
+        while True:
+            lines = self.new_lines()
+            now = time.monotonic()
+            if len(lines) != last_count:
+                last_count, last_change = len(lines), now
+            said = follows(lines, expected)
+            if said and now - last_change >= SILENCE:
+                break
+            if now > deadline:
+                if said or not strict:
+                    break
+                raise WalkFailed(
+                    f"{what}: Orca never said {describe(expected)}; it said {lines!r}")
+            time.sleep(0.1)
+        self.read_to += len(lines)
+        return lines
+
+
+def follows(lines, expected):
+    """Whether the patterns each match an utterance, in this order."""
+    at = 0
+    for pattern in expected:
+        while at < len(lines) and not re.search(pattern, lines[at]):
+            at += 1
+        if at == len(lines):
+            return False
+        at += 1
+    return True
+
+
+def describe(expected):
+    return " then ".join(repr(p) for p in expected)
+
+
+def spawn(command, env, **kwargs):
+    return subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, start_new_session=True,
+                            **kwargs)
+
+
+class World:
+    """The private desktop the walk runs on, torn down as a whole."""
+
+    def __init__(self, root):
+        self.root = root
+        self.processes = []
+        self.env = self.private_environment()
+
+    def private_environment(self):
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("XDG_", "DBUS_", "AT_SPI", "SPEECHD", "QT_", "LC_"))
+               and key not in ("DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LANG", "HOME")}
+        for name in ("home", "config", "data", "cache", "runtime"):
+            os.makedirs(os.path.join(self.root, name), mode=0o700)
+        env.update({
+            "HOME": os.path.join(self.root, "home"),
+            "XDG_CONFIG_HOME": os.path.join(self.root, "config"),
+            "XDG_DATA_HOME": os.path.join(self.root, "data"),
+            "XDG_CACHE_HOME": os.path.join(self.root, "cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
+            "LC_ALL": "C.UTF-8",
+            "LANG": "C.UTF-8",
+            "NO_AT_BRIDGE": "0",
+            "GTK_A11Y": "atspi",
+        })
+        return env
+
+    def start(self, command, **kwargs):
+        process = spawn(command, self.env, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start_x(self):
+        read, write = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
+                    "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise WalkFailed("Xvfb gave no display")
+        self.env["DISPLAY"] = ":" + display
+
+    def start_session_bus(self):
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                         stdout=subprocess.PIPE, text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+
+    def start_window_manager(self):
+        self.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+        self.wait_for(lambda: b"window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+            capture_output=True).stdout, "the window manager")
+
+    def start_speech(self, speech_file):
+        config = os.path.join(self.root, "speechd")
+        os.makedirs(os.path.join(config, "modules"))
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('AddModule "capture" "sd_generic" "capture.conf"\n'
+                    'DefaultModule capture\nDefaultLanguage "en"\nAudioOutputMethod "libao"\n')
+        # One utterance a line; Orca's own line breaks within one become spaces.
+        capture = os.path.join(config, "capture")
+        with open(capture, "w") as f:
+            f.write("#!/bin/sh\n{ tr '\\n' ' '; echo; } >> '%s'\n" % speech_file)
+        os.chmod(capture, 0o755)
+        with open(os.path.join(config, "modules", "capture.conf"), "w") as f:
+            f.write('GenericExecuteSynth "printf %%s \\\'$DATA\\\' | %s"\n' % capture)
+            f.write('GenericMaxChunkLength 100000\n'
+                    'GenericLanguage "en" "en" "utf-8"\nAddVoice "en" "MALE1" "capture"\n')
+        socket = os.path.join(self.root, "speechd.sock")
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                    "--communication-method", "unix_socket", "--socket-path", socket,
+                    "--config-dir", config, "--log-dir", self.root],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wait_for(lambda: os.path.exists(socket), "the speech server")
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+
+    def start_orca(self, speech):
+        log = open(os.path.join(self.root, "orca.log"), "w")
+        self.start(["orca", "--replace"], stdout=log, stderr=log)
+        speech.take([r"(?i)screen reader on"], "Orca starting")
+
+    def wait_for(self, ready, what, timeout=STEP_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while not ready():
+            if time.monotonic() > deadline:
+                raise WalkFailed(f"{what} did not start")
+            time.sleep(0.1)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
+
+def press(world, *keys):
+    subprocess.run(["xdotool", "key", "--delay", "80", *keys], env=world.env, check=True)
+
+
+def type_text(world, text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], env=world.env, check=True)
+
+
+class Step:
+    """Keys to press, the patterns Orca must speak in that order, and checks on all it said."""
+
+    def __init__(self, name, keys, expected, checks=()):
+        self.name = name
+        self.keys = keys
+        self.expected = expected
+        self.checks = checks
+
+    def problems(self, lines):
+        for check in self.checks:
+            problem = check(lines)
+            if problem:
+                yield problem
+
+
+def keys(*names):
+    return lambda world: press(world, *names)
+
+
+def typed(text):
+    return lambda world: type_text(world, text)
+
+
+STEPS = [
+    Step("start", lambda world: None, [r"Velmora 2.0 - Kestrane frame"]),
+    Step("File menu", keys("alt+f"), [r"File"]),
+    Step("New", keys("n"), [r"Data Entry Form"]),
+    Step("type a name", typed("Alice Smith"), [r"h"]),
+    Step("Tab to Month", keys("Tab"), [r"Month"]),
+    Step("Tab to Date", keys("Tab"), [r"Date"]),
+    Step("Tab to Predict", keys("Tab"), [r"Predict"]),
+    Step("Tab to Name", keys("Tab"), [r"Name"]),
+    Step("Predict", keys("alt+p"), [r"Close"]),
+    Step("Tab to the name reading", keys("Tab"), [r"Name"]),
+    Step("Tab to the lucky colours", keys("Tab"), [r"Colours"]),
+    Step("Tab to the jewels", keys("Tab"), [r"Jewels"]),
+    Step("Tab to the date of birth reading", keys("Tab"), [r"Date Of Birth"]),
+    Step("Tab to the lucky days", keys("Tab"), [r"Days"]),
+    Step("Tab to the birth number", keys("Tab"), [r"Birth Number"]),
+    Step("Tab to the periods", keys("Tab"), [r"Periods"]),
+    Step("Tab to Close", keys("Tab"), [r"Close"]),
+    Step("window menu", keys("alt+minus"), [r"."]),
+    Step("window menu closed", keys("Escape"), [r"."]),
+    Step("Close", keys("alt+c"), [r"."]),
+    Step("New again", keys("alt+f", "n"), [r"Data Entry Form"]),
+    Step("type a short name", typed("Al"), [r"l"]),
+    Step("Predict a short name", keys("alt+p"), [r"Enter Name"]),
+    Step("Tab to the message", keys("Tab"), [r"Suggestion"]),
+    Step("Tab to Enter Name", keys("Tab"), [r"Enter Name"]),
+    Step("Enter Name", keys("alt+e"), [r"Data Entry Form"]),
+    Step("close the entry window", keys("ctrl+w"), [r"."]),
+    Step("What Is Numerology?", keys("alt+h", "w"), [r"What Is Numerology"]),
+    Step("Tab in What Is Numerology?", keys("Tab"), [r"Close"]),
+    Step("Say All in What Is Numerology?", keys("KP_Add"), [r"."]),
+    Step("flat review in What Is Numerology?", keys("KP_8"), [r"."]),
+    Step("flat review next line", keys("KP_9"), [r"."]),
+    Step("close What Is Numerology?", keys("KP_Subtract", "alt+c"), [r"."]),
+    Step("About", keys("alt+h", "a"), [r"About Velmora"]),
+    Step("Tab to the icon", keys("Tab"), [r"Program icon"]),
+    Step("Tab to the description", keys("Tab"), [r"This computer program"]),
+    Step("Tab to the disclaimer", keys("Tab"), [r"provided 'as is'"]),
+    Step("Tab to REFERENCES", keys("Tab"), [r"REFERENCES"]),
+    Step("REFERENCES", keys("Return"), [r"Some References Have Been Made"]),
+    Step("close the message", keys("Return"), [r"REFERENCES"]),
+    Step("Tab to OK", keys("Tab"), [r"OK"]),
+    Step("Say All in About", keys("KP_Add"), [r"."]),
+    Step("close About", keys("Return"), [r"."]),
+    Step("Comments And Bugs", keys("alt+h", "c"), [r"Comments And Bug"]),
+    Step("Tab in Comments And Bugs", keys("Tab"), [r"OK"]),
+    Step("Say All in Comments And Bugs", keys("KP_Add"), [r"."]),
+    Step("flat review in Comments And Bugs", keys("KP_8"), [r"."]),
+    Step("close Comments And Bugs", keys("KP_Subtract", "alt+o"), [r"."]),
+]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--record")
+    args = parser.parse_args()
+
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        print(f"screen reader walk skipped: {', '.join(missing)} not installed "
+              "(tools/install-deps.sh tests)")
+        return 1 if os.environ.get("CI") == "true" else SKIP
+
+    root = tempfile.mkdtemp(prefix="velmora-orca-")
+    world = World(root)
+    speech = Speech(os.path.join(root, "speech.txt"))
+    record = []
+    failures = []
+    try:
+        world.start_x()
+        world.start_session_bus()
+        world.start_window_manager()
+        world.start_speech(speech.path)
+        world.start_orca(speech)
+        world.start([args.program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        for step in STEPS:
+            step.keys(world)
+            lines = speech.take([r"."] if args.record else step.expected, step.name,
+                                strict=not args.record)
+            record.append((step.name, lines))
+            if not args.record:
+                for problem in step.problems(lines):
+                    failures.append(f"{step.name}: {problem}\n    Orca said: {lines!r}")
+    except WalkFailed as failure:
+        failures.append(str(failure))
+    finally:
+        world.stop()
+
+    if args.record:
+        with open(args.record, "w") as f:
+            for name, lines in record:
+                f.write(f"== {name}\n")
+                for line in lines:
+                    f.write(f"   {line}\n")
+    for name, lines in record:
+        print(f"== {name}")
+        for line in lines:
+            print(f"   {line}")
+    for failure in failures:
+        print("FAIL " + failure)
+    if not failures:
+        shutil.rmtree(root, ignore_errors=True)
+    else:
+        print(f"(the walk's files are kept in {root})")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
