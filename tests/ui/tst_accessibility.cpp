@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 
 // What a screen reader is told: each control's name, which label names which control, the
@@ -33,6 +35,12 @@ private slots:
     void screenReaderEditsAreTheUsers();
     void windowsAreShownAndFixed_data();
     void windowsAreShownAndFixed();
+    void multiLineBoxesTellTheirFaceAndColours_data();
+    void multiLineBoxesTellTheirFaceAndColours();
+    void menusAreNamed();
+    void workspaceIsAPlainArea();
+    void informationTextsReachTheFocusedButton_data();
+    void informationTextsReachTheFocusedButton();
 };
 
 namespace {
@@ -230,7 +238,11 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
 
     const QAccessible::State state = accessible->state();
     QCOMPARE(bool(state.editable), editable);
-    QCOMPARE(bool(state.disabled), !widget->isEnabled());
+    QCOMPARE(bool(state.readOnly), !editable);
+    // A disabled box is a text to read, kept only from the focus: a screen reader passes by what
+    // it is told is disabled.
+    QVERIFY(!state.disabled);
+    QCOMPARE(bool(state.focusable), widget->isEnabled());
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     // A screen reader can change a box only where the user can.
     QCOMPARE(accessible->editableTextInterface() != nullptr, editable);
@@ -360,6 +372,119 @@ void tst_accessibility::windowsAreShownAndFixed()
     QCOMPARE(accessible->childCount(), 1);
     QCOMPARE(accessible->child(0)->object(), opened);
     QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
+}
+
+void tst_accessibility::multiLineBoxesTellTheirFaceAndColours_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("colour"); // the ink, as a screen reader is told it
+    QTest::addRow("Prediction, txtNamePrediction") << "Prediction"
+                                                   << "txtNamePrediction"
+                                                   << "";
+    QTest::addRow("Suggestion, txtError") << "Suggestion"
+                                          << "txtError"
+                                          << "";
+    QTest::addRow("AboutNumero, Text1 (disabled, green)") << "AboutNumero"
+                                                          << "Text1"
+                                                          << "rgb(0,128,0)";
+}
+
+void tst_accessibility::multiLineBoxesTellTheirFaceAndColours()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, colour);
+    FrameFixture f;
+    auto *box = qobject_cast<MultiLineTextBox *>(controlOpenedAsUser(*f.frame, window, control));
+    QVERIFY(box);
+    box->setText(QStringLiteral("Some text\r\nover two lines"));
+    QAccessibleTextInterface *text = accessibleOf(box)->textInterface();
+    int start = -1;
+    int end = -1;
+    const QString attributes = text->attributes(3, &start, &end);
+    // One face and one pair of colours for the whole text.
+    QCOMPARE(start, 0);
+    QCOMPARE(end, text->characterCount());
+    // The face it is drawn in, at its size rounded to whole points.
+    QVERIFY2(attributes.startsWith(QStringLiteral("font-family:\"%1\";font-size:%2pt;")
+                                       .arg(box->font().family())
+                                       .arg(qRound(box->font().pointSizeF()))),
+             qPrintable(attributes));
+    const QPalette::ColorGroup group = box->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const auto rgb = [](const QColor &c) {
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    const QString ink
+        = colour.isEmpty() ? rgb(box->palette().color(group, QPalette::Text)) : colour;
+    QVERIFY2(attributes.contains(QStringLiteral(";color:%1;").arg(ink)), qPrintable(attributes));
+    QVERIFY2(attributes.contains(QStringLiteral("background-color:%1;")
+                                     .arg(rgb(box->palette().color(group, QPalette::Base)))),
+             qPrintable(attributes));
+}
+
+void tst_accessibility::menusAreNamed()
+{
+    // A pop-up menu has no title of its own to be named by.
+    FrameFixture f;
+    QStringList names;
+    for (const char *menu : {"mnuFile", "mnuEdit", "mnuHelp"})
+        names << accessibleOf(f.frame->findChild<QMenu *>(QString::fromLatin1(menu)))
+                     ->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList {"File", "Edit", "Help"}));
+
+    ChildWindow *opened = openWindowAsUser(*f.frame, QStringLiteral("Prediction"));
+    QCOMPARE(accessibleOf(opened->subWindow()->systemMenu())->text(QAccessible::Name),
+             opened->windowTitle());
+}
+
+void tst_accessibility::workspaceIsAPlainArea()
+{
+    // Unnamed, and no layered pane to be announced ahead of every window; its children are the
+    // windows, in their order.
+    FrameFixture f;
+    ChildWindow *first = openWindowAsUser(*f.frame, QStringLiteral("About"));
+    ChildWindow *second = openWindowAsUser(*f.frame, QStringLiteral("CommentsBugs"));
+    QAccessibleInterface *workspace = accessibleOf(f.frame->mdiArea);
+    QCOMPARE(workspace->role(), QAccessible::Pane);
+    QVERIFY(workspace->text(QAccessible::Name).isEmpty());
+    QCOMPARE(workspace->childCount(), 2);
+    QCOMPARE(workspace->child(0)->object(), first->subWindow());
+    QCOMPARE(workspace->child(1)->object(), second->subWindow());
+    QCOMPARE(workspace->indexOfChild(accessibleOf(second->subWindow())), 1);
+}
+
+void tst_accessibility::informationTextsReachTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addRow("AboutNumero") << "AboutNumero"
+                                 << "Command1" << QStringList {"Text1"};
+    QTest::addRow("CommentsBugs") << "CommentsBugs"
+                                  << "cmdOK" << QStringList {"txtComments", "txtBugs"};
+}
+
+void tst_accessibility::informationTextsReachTheFocusedButton()
+{
+    // The texts are disabled, so a screen reader hears them from the button the window opens
+    // with, each one whole.
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QStringList, texts);
+    FrameFixture f;
+    ChildWindow *opened = openWindowAsUser(*f.frame, window);
+    auto *focused = opened->findChild<QPushButton *>(button);
+    QCOMPARE(opened->focusWidget(), focused);
+    const QString description = accessibleOf(focused)->text(QAccessible::Description);
+    for (const QString &name : texts) {
+        auto *box = opened->findChild<QWidget *>(name);
+        QVERIFY(!box->isEnabled());
+        const auto *line = qobject_cast<QLineEdit *>(box);
+        const QString text = line ? line->text() : qobject_cast<MultiLineTextBox *>(box)->text();
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(description.contains(text), qPrintable(name));
+    }
 }
 
 VELMORA_TEST_MAIN(tst_accessibility)

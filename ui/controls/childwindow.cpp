@@ -144,6 +144,7 @@ void ChildWindow::showIn(QMdiArea &area)
     addWindowKeys(*sub);
     offerNoResizing(*sub);
     setWindowTitle(caption);
+    sub->systemMenu()->setAccessibleName(caption); // a pop-up menu has no name of its own
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
     // Ahead of the sub-window's own filter on the window, and of the workspace's on the

@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "framecaption.h"
 #include "lineeditaccessible.h"
+#include "listfocus.h"
 #include "pentagram.h"
 
 #include <QAccessible>
@@ -53,6 +54,7 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
     // Every row is one line in one face and is drawn the list's full width, so one row's
     // size serves them all: the list measures one row instead of laying out each one's text.
     list->setUniformItemSizes(true);
+    reportCurrentItemOnFocus(list);
     return list;
 }
 

@@ -1,5 +1,7 @@
 #include "lineeditaccessible.h"
 
+#include "textboxaccessible.h"
+
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QStyle>
@@ -17,7 +19,7 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = readableWhenDisabled(box(), QAccessibleWidget::state());
         state.editable = box()->isEnabled() && !box()->isReadOnly();
         state.readOnly = !state.editable;
         state.selectableText = box()->isEnabled();

@@ -1,6 +1,7 @@
 #include "multilinetextboxaccessible.h"
 
 #include "multilinetextbox.h"
+#include "textboxaccessible.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
@@ -23,7 +24,7 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = readableWhenDisabled(box(), QAccessibleWidget::state());
         state.editable = editable();
         state.readOnly = !state.editable;
         state.selectableText = box()->isEnabled();
@@ -88,11 +89,12 @@ public:
         return box()->cursorForPosition(box()->viewport()->mapFromGlobal(point)).position();
     }
     void scrollToSubstring(int, int) override { }
+    // The box draws its whole text in one face and one pair of colours.
     QString attributes(int, int *startOffset, int *endOffset) const override
     {
         *startOffset = 0;
         *endOffset = characterCount();
-        return {};
+        return textAttributes(box());
     }
 
     // A line is one as the box wraps it, with the space or line break that ends it; the other

@@ -35,6 +35,9 @@ frmAboutNumero::frmAboutNumero()
     Text1->setAccessibleName(Frame1->title());
     drawInFrontOf(Text1, Frame1);
 
+    // The window's only control to take the focus carries its text to a screen reader, which
+    // reads it as the window opens and by Say All.
+    Command1->setAccessibleDescription(Text1->text());
     setFocusOrder({Command1});
 
     connect(Command1, &QPushButton::clicked, this, &frmAboutNumero::unload);

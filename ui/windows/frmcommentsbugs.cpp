@@ -41,6 +41,9 @@ frmCommentsBugs::frmCommentsBugs()
     keepLegibleWhenDisabled(txtBugs);
     txtBugs->setAccessibleName(frmBugs->title());
 
+    // The window's only control to take the focus carries its texts to a screen reader, which
+    // reads them as the window opens and by Say All.
+    cmdOK->setAccessibleDescription(txtComments->text() + u'\n' + txtBugs->text());
     setFocusOrder({cmdOK});
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCommentsBugs::unload);

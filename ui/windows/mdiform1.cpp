@@ -5,7 +5,9 @@
 #include "platform.h"
 #include "screenplacement.h"
 #include "twips.h"
+#include "workspaceaccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -22,6 +24,8 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     , services(platform)
 {
     setObjectName(QStringLiteral("MDIForm1"));
+    static const bool installed = (QAccessible::installFactory(&workspaceAccessible), true);
+    Q_UNUSED(installed);
     setWindowTitle(QStringLiteral("Velmora 2.0 - Kestrane"));
 
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -57,6 +61,8 @@ QMenu *MDIForm1::addMenu(const char *name, const QString &title)
 {
     QMenu *menu = menuBar()->addMenu(title);
     menu->setObjectName(QString::fromLatin1(name));
+    // Qt names a menu for a screen reader by its window title, which a pop-up menu has not.
+    menu->setAccessibleName(QString(title).remove(u'&'));
     return menu;
 }
 
