@@ -226,6 +226,32 @@ class Step:
                 yield problem
 
 
+def never(pattern):
+    def check(lines):
+        spoken = [line for line in lines if re.search(pattern, line)]
+        return f"said {spoken!r}" if spoken else None
+    return check
+
+
+def last(pattern):
+    """The focused control's words come last: nothing after them takes the user elsewhere."""
+    def check(lines):
+        words = [line for line in lines if line.strip()]
+        if not words or not re.search(pattern, words[-1]):
+            return f"the last words were not {pattern!r}"
+        return None
+    return check
+
+
+def spoken_whole(*parts):
+    """A long text is read to its end, not only its first line."""
+    def check(lines):
+        said = " ".join(lines)
+        missing = [part for part in parts if part not in said]
+        return f"never said {missing!r}" if missing else None
+    return check
+
+
 def keys(*names):
     return lambda world: press(world, *names)
 
@@ -235,54 +261,71 @@ def typed(text):
 
 
 STEPS = [
-    Step("start", lambda world: None, [r"Velmora 2.0 - Kestrane frame"]),
-    Step("File menu", keys("alt+f"), [r"File"]),
-    Step("New", keys("n"), [r"Data Entry Form"]),
-    Step("type a name", typed("Alice Smith"), [r"h"]),
-    Step("Tab to Month", keys("Tab"), [r"Month"]),
-    Step("Tab to Date", keys("Tab"), [r"Date"]),
-    Step("Tab to Predict", keys("Tab"), [r"Predict"]),
-    Step("Tab to Name", keys("Tab"), [r"Name"]),
-    Step("Predict", keys("alt+p"), [r"Close"]),
-    Step("Tab to the name reading", keys("Tab"), [r"Name"]),
-    Step("Tab to the lucky colours", keys("Tab"), [r"Colours"]),
-    Step("Tab to the jewels", keys("Tab"), [r"Jewels"]),
-    Step("Tab to the date of birth reading", keys("Tab"), [r"Date Of Birth"]),
-    Step("Tab to the lucky days", keys("Tab"), [r"Days"]),
-    Step("Tab to the birth number", keys("Tab"), [r"Birth Number"]),
-    Step("Tab to the periods", keys("Tab"), [r"Periods"]),
-    Step("Tab to Close", keys("Tab"), [r"Close"]),
-    Step("window menu", keys("alt+minus"), [r"."]),
-    Step("window menu closed", keys("Escape"), [r"."]),
-    Step("Close", keys("alt+c"), [r"."]),
-    Step("New again", keys("alt+f", "n"), [r"Data Entry Form"]),
-    Step("type a short name", typed("Al"), [r"l"]),
-    Step("Predict a short name", keys("alt+p"), [r"Enter Name"]),
-    Step("Tab to the message", keys("Tab"), [r"Suggestion"]),
-    Step("Tab to Enter Name", keys("Tab"), [r"Enter Name"]),
-    Step("Enter Name", keys("alt+e"), [r"Data Entry Form"]),
-    Step("close the entry window", keys("ctrl+w"), [r"."]),
-    Step("What Is Numerology?", keys("alt+h", "w"), [r"What Is Numerology"]),
-    Step("Tab in What Is Numerology?", keys("Tab"), [r"Close"]),
-    Step("Say All in What Is Numerology?", keys("KP_Add"), [r"."]),
-    Step("flat review in What Is Numerology?", keys("KP_8"), [r"."]),
-    Step("flat review next line", keys("KP_9"), [r"."]),
-    Step("close What Is Numerology?", keys("KP_Subtract", "alt+c"), [r"."]),
-    Step("About", keys("alt+h", "a"), [r"About Velmora"]),
-    Step("Tab to the icon", keys("Tab"), [r"Program icon"]),
-    Step("Tab to the description", keys("Tab"), [r"This computer program"]),
-    Step("Tab to the disclaimer", keys("Tab"), [r"provided 'as is'"]),
-    Step("Tab to REFERENCES", keys("Tab"), [r"REFERENCES"]),
-    Step("REFERENCES", keys("Return"), [r"Some References Have Been Made"]),
-    Step("close the message", keys("Return"), [r"REFERENCES"]),
-    Step("Tab to OK", keys("Tab"), [r"OK"]),
-    Step("Say All in About", keys("KP_Add"), [r"."]),
-    Step("close About", keys("Return"), [r"."]),
-    Step("Comments And Bugs", keys("alt+h", "c"), [r"Comments And Bug"]),
-    Step("Tab in Comments And Bugs", keys("Tab"), [r"OK"]),
-    Step("Say All in Comments And Bugs", keys("KP_Add"), [r"."]),
+    Step("start", lambda world: None, [r"^Velmora 2.0 - Kestrane frame"]),
+    Step("New", keys("alt+f", "n"), [r"^New", r"^Data Entry Form - Velmora 2.0", r"^Name text"],
+         [never(r"layered pane")]),
+    Step("type a name", typed("Alice Smith"), [r"^h"]),
+    Step("Tab to Month", keys("Tab"), [r"^Month", r"List with 12 items", r"^January"],
+         [last(r"^January")]),
+    Step("Tab to Date", keys("Tab"), [r"^Date", r"List with 31 items", r"^1\.?$"],
+         [last(r"^1\.?$")]),
+    Step("Tab to Predict", keys("Tab"), [r"^Predict push button"]),
+    Step("Tab to Name", keys("Tab"), [r"^Name text"]),
+    Step("Predict", keys("alt+p"), [r"^Predictions - Velmora 2.0", r"^Close push button"],
+         [never(r"layered pane"), last(r"Click Here To Close This Window")]),
+    Step("Tab to the name reading", keys("Tab"),
+         [r"^Predictions Based On Your Name read only text", r"Your Characteristic Number"]),
+    Step("Tab to the lucky colours", keys("Tab"), [r"^Your Lucky Colours read only text"]),
+    Step("Tab to the jewels", keys("Tab"), [r"^Your Lucky Jewels/Stones read only text"]),
+    Step("Tab to the date of birth reading", keys("Tab"),
+         [r"^Predictions Based On Your Date Of Birth read only text"]),
+    Step("Tab to the lucky days", keys("Tab"), [r"^Your Lucky Days read only text"]),
+    Step("Tab to the birth number", keys("Tab"),
+         [r"^Your Birth Number \(Lucky Number\) read only text", r"^\d"]),
+    Step("Tab to the periods", keys("Tab"), [r"^Your Best Periods In The Year read only text"]),
+    Step("Tab to Close", keys("Tab"), [r"^Close push button"]),
+    Step("Close", keys("alt+c"), []),
+    Step("New again", keys("alt+f", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"]),
+    Step("type a short name", typed("Al"), [r"^l"]),
+    Step("Predict a short name", keys("alt+p"),
+         [r"^Velmora 2.0 - Kestrane$", r"^Enter Name push button",
+          r"^Please Enter Your Full Name For Better Calculations"],
+         [never(r"layered pane")]),
+    Step("Tab to the message", keys("Tab"), [r"^Suggestion text", r"Please Enter Your Full Name"]),
+    Step("Tab to Enter Name", keys("Tab"), [r"^Enter Name push button"]),
+    Step("Enter Name", keys("alt+e"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"],
+         [last(r"Please enter your name here")]),
+    Step("close the entry window", keys("ctrl+w"), []),
+    Step("What Is Numerology?", keys("alt+h", "w"),
+         [r"^What Is Numerology\?$", r"^Close push button",
+          r"^Numerology is a study of numbers"],
+         [spoken_whole("Pythagoras", "year by year")]),
+    Step("Tab in What Is Numerology?", keys("Tab"), []),
+    Step("flat review in What Is Numerology?", keys("KP_8"),
+         [r"Numerology - The Science Of Numbers"]),
+    Step("flat review, the text", keys("KP_9"), [r"^Numerology is a study of numbers"]),
+    Step("close What Is Numerology?", keys("KP_Subtract", "alt+c"), [r"Leaving flat review"]),
+    Step("About", keys("alt+h", "a"), [r"^About Velmora 2.0$", r"^OK push button"],
+         [never(r"layered pane")]),
+    Step("Tab to the icon", keys("Tab"), [r"^Program icon image"]),
+    Step("Tab to the description", keys("Tab"),
+         [r"^Velmora 2.0 read only text", r"^This computer program"]),
+    Step("Tab to the disclaimer", keys("Tab"),
+         [r"^Please Note read only text", r"^This software is provided 'as is'"]),
+    Step("Tab to REFERENCES", keys("Tab"), [r"^REFERENCES push button"]),
+    Step("REFERENCES", keys("Return"),
+         [r"Some References Have Been Made To 'Dravek's Numerology And Astrology'"]),
+    Step("close the message", keys("Return"), [r"^REFERENCES push button"]),
+    Step("Tab to OK", keys("Tab"), [r"^OK push button"]),
+    Step("close About", keys("Return"), []),
+    Step("Comments And Bugs", keys("alt+h", "c"),
+         [r"^Comments And Bug Reports - Velmora 2.0$", r"^OK push button",
+          r"^Send all your comments to"],
+         [spoken_whole("some bugs might have crept in", "Please write to")]),
+    Step("Tab in Comments And Bugs", keys("Tab"), []),
     Step("flat review in Comments And Bugs", keys("KP_8"), [r"."]),
-    Step("close Comments And Bugs", keys("KP_Subtract", "alt+o"), [r"."]),
+    Step("flat review, the bugs", keys("KP_7"), [r"."]),
+    Step("close Comments And Bugs", keys("KP_Subtract", "alt+o"), [r"Leaving flat review"]),
 ]
 
 

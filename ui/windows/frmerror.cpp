@@ -32,6 +32,10 @@ frmError::frmError(WindowSet &windowSet, Platform &platform)
     setTextColour(frmSuggestion, highlightColour());
     txtError->setAccessibleName(frmSuggestion->title());
 
+    // The button the window opens with tells a screen reader why it opened: the message, as it
+    // stands at each moment.
+    connect(txtError, &QPlainTextEdit::textChanged, this,
+            [this] { Command1->setAccessibleDescription(txtError->text()); });
     setFocusOrder({Command1, txtError});
 
     connect(Command1, &QPushButton::clicked, this, &frmError::unload);
