@@ -104,6 +104,7 @@ class World:
     def __init__(self, root):
         self.root = root
         self.processes = []
+        self.orca_options = []
         self.env = self.private_environment()
 
     def private_environment(self):
@@ -176,8 +177,18 @@ class World:
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
     def start_orca(self, speech):
+        # Orca refuses to start while any other Orca of the user runs, in whatever session
+        # (it asks `pgrep -u UID -x orca` through the shell); this one has a desktop of its own,
+        # so the pgrep it finds first reports none.
+        tools = os.path.join(self.root, "bin")
+        os.makedirs(tools)
+        with open(os.path.join(tools, "pgrep"), "w") as f:
+            f.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
+        self.env["PATH"] = tools + os.pathsep + self.env.get("PATH", os.defpath)
         log = open(os.path.join(self.root, "orca.log"), "w")
-        self.start(["orca", "--replace"], stdout=log, stderr=log)
+        # Never --replace: that kills every Orca of the user, those of parallel walks included.
+        self.start(["orca", *self.orca_options], stdout=log, stderr=log)
         speech.take([r"(?i)screen reader on"], "Orca starting")
 
     def wait_for(self, ready, what, timeout=STEP_TIMEOUT):
@@ -263,7 +274,7 @@ def typed(text):
 STEPS = [
     Step("start", lambda world: None, [r"^Velmora 2.0 - Kestrane frame"]),
     Step("New", keys("alt+f", "n"), [r"^New", r"^Data Entry Form - Velmora 2.0", r"^Name text"],
-         [never(r"layered pane")]),
+         [never(r"layered pane"), last(r"Please enter your name here")]),
     Step("type a name", typed("Alice Smith"), [r"^h"]),
     Step("Tab to Month", keys("Tab"), [r"^Month", r"List with 12 items", r"^January"],
          [last(r"^January")]),
@@ -284,6 +295,9 @@ STEPS = [
          [r"^Your Birth Number \(Lucky Number\) read only text", r"^\d"]),
     Step("Tab to the periods", keys("Tab"), [r"^Your Best Periods In The Year read only text"]),
     Step("Tab to Close", keys("Tab"), [r"^Close push button"]),
+    Step("window menu", keys("alt+minus"), [r"."]),
+    Step("window menu closed", keys("Escape"), [r"^Close push button"],
+         [last(r"Click Here To Close This Window")]),
     Step("Close", keys("alt+c"), []),
     Step("New again", keys("alt+f", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"]),
     Step("type a short name", typed("Al"), [r"^l"]),
@@ -299,11 +313,13 @@ STEPS = [
     Step("What Is Numerology?", keys("alt+h", "w"),
          [r"^What Is Numerology\?$", r"^Close push button",
           r"^Numerology is a study of numbers"],
-         [spoken_whole("Pythagoras", "year by year")]),
+         [spoken_whole("Pythagoras", "year by year"), never(r"Kestrane frame")]),
     Step("Tab in What Is Numerology?", keys("Tab"), []),
-    Step("flat review in What Is Numerology?", keys("KP_8"),
-         [r"Numerology - The Science Of Numbers"]),
-    Step("flat review, the text", keys("KP_9"), [r"^Numerology is a study of numbers"]),
+    Step("Say All in What Is Numerology?", keys("KP_Add"),
+         [r"^Close push button", r"^Numerology is a study of numbers"],
+         [spoken_whole("Pythagoras", "year by year")]),
+    Step("flat review in What Is Numerology?", keys("KP_8"), [r"Close"]),
+    Step("flat review, the text above", keys("KP_7"), [r"year by year"]),
     Step("close What Is Numerology?", keys("KP_Subtract", "alt+c"), [r"Leaving flat review"]),
     Step("About", keys("alt+h", "a"), [r"^About Velmora 2.0$", r"^OK push button"],
          [never(r"layered pane")]),
@@ -323,8 +339,11 @@ STEPS = [
           r"^Send all your comments to"],
          [spoken_whole("some bugs might have crept in", "Please write to")]),
     Step("Tab in Comments And Bugs", keys("Tab"), []),
-    Step("flat review in Comments And Bugs", keys("KP_8"), [r"."]),
-    Step("flat review, the bugs", keys("KP_7"), [r"."]),
+    Step("Say All in Comments And Bugs", keys("KP_Add"),
+         [r"^OK push button", r"^Send all your comments to"],
+         [spoken_whole("some bugs might have crept in", "Please write to")]),
+    Step("flat review in Comments And Bugs", keys("KP_8"), [r"OK"]),
+    Step("flat review, the bugs above", keys("KP_7"), [r"Please write to"]),
     Step("close Comments And Bugs", keys("KP_Subtract", "alt+o"), [r"Leaving flat review"]),
 ]
 

@@ -1,6 +1,7 @@
 #include "childwindow.h"
 
 #include "appearance.h"
+#include "focusretelling.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -145,6 +146,7 @@ void ChildWindow::showIn(QMdiArea &area)
     offerNoResizing(*sub);
     setWindowTitle(caption);
     sub->systemMenu()->setAccessibleName(caption); // a pop-up menu has no name of its own
+    retellFocusWhenClosed(sub->systemMenu());
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
     // Ahead of the sub-window's own filter on the window, and of the workspace's on the

@@ -1,6 +1,7 @@
 #include "mdiform1.h"
 
 #include "appearance.h"
+#include "focusretelling.h"
 #include "module.h"
 #include "platform.h"
 #include "screenplacement.h"
@@ -63,6 +64,7 @@ QMenu *MDIForm1::addMenu(const char *name, const QString &title)
     menu->setObjectName(QString::fromLatin1(name));
     // Qt names a menu for a screen reader by its window title, which a pop-up menu has not.
     menu->setAccessibleName(QString(title).remove(u'&'));
+    retellFocusWhenClosed(menu);
     return menu;
 }
 
