@@ -62,9 +62,17 @@ double contrast(QRgb a, QRgb b)
 
 void useScheme(const QString &scheme)
 {
-    // The light scheme is the default palette of the style in use.
-    QApplication::setPalette(scheme == u"dark" ? adwaitaDarkScheme()
-                                               : QApplication::style()->standardPalette());
+    // The light scheme is the default palette of the style in use. "dark, grey white" is the
+    // dark scheme with the selected text a shade off white (238, 239, 239), as a desktop drew
+    // it: the selection must be deepened against the text colour really given.
+    QPalette palette = QApplication::style()->standardPalette();
+    if (scheme.startsWith(u"dark"))
+        palette = adwaitaDarkScheme();
+    if (scheme == u"dark, grey white") {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::HighlightedText, QColor(238, 239, 239));
+    }
+    QApplication::setPalette(palette);
 }
 
 // Opens a window as the user would and gives what to draw; the REFERENCES box is measured while
@@ -306,7 +314,7 @@ void addSchemeAndWindowRows(const QStringList &windows)
 {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("window");
-    for (const char *scheme : {"light", "dark"}) {
+    for (const char *scheme : {"light", "dark", "dark, grey white"}) {
         for (const QString &window : windows)
             QTest::addRow("%s %s", scheme, qPrintable(window))
                 << QString::fromLatin1(scheme) << window;

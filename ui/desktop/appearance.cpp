@@ -117,8 +117,10 @@ template <class Test> QColor sameHueUntil(const QColor &colour, float extreme, T
     float saturation = 0;
     float lightness = 0;
     colour.toHsl().getHslF(&hue, &saturation, &lightness);
+    // In whole 8-bit channels, as the colour is drawn: a colour that reaches the contrast only
+    // between two of them falls short once it is drawn.
     const auto withLightness
-        = [&](float value) { return QColor::fromHslF(hue, saturation, value).toRgb(); };
+        = [&](float value) { return QColor(QColor::fromHslF(hue, saturation, value).rgb()); };
     float tooClose = lightness;
     float farEnough = extreme;
     for (int step = 0; step < 24; ++step) {
