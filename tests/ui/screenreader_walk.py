@@ -244,6 +244,14 @@ def never(pattern):
     return check
 
 
+def once(pattern):
+    """Said no more than once: neither repeated nor cut short and said again."""
+    def check(lines):
+        spoken = [line for line in lines if re.search(pattern, line)]
+        return f"said {len(spoken)} times: {spoken!r}" if len(spoken) > 1 else None
+    return check
+
+
 def last(pattern):
     """The focused control's words come last: nothing after them takes the user elsewhere."""
     def check(lines):
@@ -281,9 +289,10 @@ STEPS = [
     Step("Tab to Date", keys("Tab"), [r"^Date", r"List with 31 items", r"^1\.?$"],
          [last(r"^1\.?$")]),
     Step("Tab to Predict", keys("Tab"), [r"^Predict push button"]),
-    Step("Tab to Name", keys("Tab"), [r"^Name text"]),
+    Step("Tab to Name", keys("Tab"), [r"^Name text", r"selected"],
+         [once(r"Alice Smit"), never(r"unselected")]),
     Step("Predict", keys("alt+p"), [r"^Predictions - Velmora 2.0", r"^Close push button"],
-         [never(r"layered pane"), last(r"Click Here To Close This Window")]),
+         [never(r"layered pane"), never(r"unselected"), last(r"Click Here To Close This Window")]),
     Step("Tab to the name reading", keys("Tab"),
          [r"^Predictions Based On Your Name read only text", r"Your Characteristic Number"]),
     Step("Tab to the lucky colours", keys("Tab"), [r"^Your Lucky Colours read only text"]),
@@ -292,8 +301,10 @@ STEPS = [
          [r"^Predictions Based On Your Date Of Birth read only text"]),
     Step("Tab to the lucky days", keys("Tab"), [r"^Your Lucky Days read only text"]),
     Step("Tab to the birth number", keys("Tab"),
-         [r"^Your Birth Number \(Lucky Number\) read only text", r"^\d"]),
-    Step("Tab to the periods", keys("Tab"), [r"^Your Best Periods In The Year read only text"]),
+         [r"^Your Birth Number \(Lucky Number\) read only text", r"selected"],
+         [once(r"\d")]),
+    Step("Tab to the periods", keys("Tab"), [r"^Your Best Periods In The Year read only text"],
+         [never(r"unselected")]),
     Step("Tab to Close", keys("Tab"), [r"^Close push button"]),
     Step("window menu", keys("alt+minus"), [r"."]),
     Step("window menu closed", keys("Escape"), [r"^Close push button"],

@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "framecaption.h"
 #include "lineeditaccessible.h"
+#include "lineeditfocus.h"
 #include "listfocus.h"
 #include "pentagram.h"
 
@@ -64,6 +65,7 @@ void placeLineEdit(QLineEdit *box, const char *name, QRect place)
     Q_UNUSED(installed);
     placed(box, name, place);
     useDefaultTextColour(box);
+    tellSelectionWithFocus(box);
 }
 
 QLineEdit *makeLockedTextBox(QWidget *parent, const char *name, QRect place)
