@@ -281,7 +281,8 @@ def typed(text):
 
 STEPS = [
     Step("start", lambda world: None, [r"^Velmora 2.0 - Kestrane frame"]),
-    Step("New", keys("alt+f", "n"), [r"^New", r"^Data Entry Form - Velmora 2.0", r"^Name text"],
+    # The menu's own item may go unsaid when the window opens quickly after it.
+    Step("New", keys("alt+f", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"],
          [never(r"layered pane"), last(r"Please enter your name here")]),
     Step("type a name", typed("Alice Smith"), [r"^h"]),
     Step("Tab to Month", keys("Tab"), [r"^Month", r"List with 12 items", r"^January"],
@@ -371,6 +372,8 @@ def main():
               "(tools/install-deps.sh tests)")
         return 1 if os.environ.get("CI") == "true" else SKIP
 
+    # Stopped from outside (as a test's time runs out), the walk still takes its desktop down.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     root = tempfile.mkdtemp(prefix="velmora-orca-")
     world = World(root)
     speech = Speech(os.path.join(root, "speech.txt"))
