@@ -83,10 +83,13 @@ QWidget *openWindow(FrameFixture &f, const QString &window)
     if (window == u"frame")
         return &frame;
     WindowSet &windows = frame.windows();
-    if (window == u"entry") {
+    if (window.startsWith(u"entry")) {
         frame.findChild<QAction *>("mnuNew")->trigger();
         windows.entry->txtName->setText(QStringLiteral("Ann Example"));
         windows.entry->lstMonth->setCurrentRow(2);
+        // A keyboard user's focus on a list draws its focus frame over the selected item.
+        if (window == u"entry, day list focused")
+            windows.entry->lstDate->setFocus(Qt::TabFocusReason);
         return &*windows.entry;
     }
     if (window == u"predictions" || window == u"suggestion") {
@@ -295,7 +298,7 @@ bool mayBeThreeToOne(const QString &scheme, const QString &window, const TextAre
         "entry/lblMonth", "entry/lblDate", "entry/lblNotNecessary",    "suggestion/frmSuggestion",
         "about/Frame1",   "about/Frame2",  "commentsbugs/frmComments", "commentsbugs/frmBugs",
     };
-    return area.selected || lowContrast.contains(window + u'/' + area.name);
+    return area.selected || lowContrast.contains(window.section(u',', 0, 0) + u'/' + area.name);
 }
 
 QString describe(const Measured &m)
@@ -307,7 +310,8 @@ QString describe(const Measured &m)
 }
 
 const QStringList Windows
-    = {"frame", "entry", "predictions", "suggestion", "about", "numerology", "commentsbugs"};
+    = {"frame",      "entry",       "entry, day list focused", "predictions", "suggestion", "about",
+       "numerology", "commentsbugs"};
 
 // Each window in each scheme.
 void addSchemeAndWindowRows(const QStringList &windows)

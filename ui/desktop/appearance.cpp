@@ -187,18 +187,50 @@ void keepLegibleWhenDisabled(QWidget *box)
     box->setPalette(palette);
 }
 
+namespace {
+
+// The Fusion style draws the focus frame of a list's current item over the item, text and all,
+// once the focus came by the keyboard: a wash of 30/255 of the selection's outline colour (the
+// selection a quarter darker, no brighter than 160), lightened by 60 % at the top, where it
+// dims a light text most. The contrast of a selected text as a keyboard user sees it.
+qreal contrastUnderFocusFrame(const QColor &selection, const QColor &selectedText)
+{
+    QColor outline = selection.darker(125);
+    if (outline.value() > 160)
+        outline.setHsv(outline.hsvHue(), outline.hsvSaturation(), 160);
+    const QColor wash = outline.lighter(160);
+    constexpr qreal Alpha = 30.0 / 255;
+    const auto washed = [&](const QColor &colour) {
+        return QColor::fromRgbF(float(colour.redF() * (1 - Alpha) + wash.redF() * Alpha),
+                                float(colour.greenF() * (1 - Alpha) + wash.greenF() * Alpha),
+                                float(colour.blueF() * (1 - Alpha) + wash.blueF() * Alpha));
+    };
+    return contrastRatio(washed(selection), washed(selectedText));
+}
+
+} // namespace
+
 void useLegibleSelectionColours(QWidget *window)
 {
-    // A light scheme's own selection colours are kept where they reach 3:1.
+    // A light scheme's own selection colours are kept where they reach 3:1, with the focus frame
+    // over them as without.
     QPalette palette = window->palette();
     const bool lightScheme = isLight(palette.color(QPalette::Active, QPalette::Window));
     const qreal needed = lightScheme ? LightSchemeContrast : LegibleContrast;
     for (const auto group : AllGroups) {
         const QColor selection = palette.color(group, QPalette::Highlight);
         const QColor selectedText = palette.color(group, QPalette::HighlightedText);
-        if (contrastRatio(selection, selectedText) < needed)
+        const auto legible = [&](const QColor &candidate, qreal contrast) {
+            return contrastRatio(candidate, selectedText) >= contrast
+                && contrastUnderFocusFrame(candidate, selectedText) >= contrast;
+        };
+        if (!legible(selection, needed)) {
+            const float extreme = isLight(selectedText) ? 0.0F : 1.0F;
             palette.setColor(group, QPalette::Highlight,
-                             sameHueReaching(selection, selectedText, LegibleContrast));
+                             sameHueUntil(selection, extreme, [&](const QColor &candidate) {
+                                 return legible(candidate, LegibleContrast);
+                             }));
+        }
     }
     window->setPalette(palette);
 }
