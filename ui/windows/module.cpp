@@ -47,11 +47,15 @@ void PasteSelection(MDIForm1 &frame)
         frame.platform().beep();
         return;
     }
-    if (!selection->fits(*text)) {
+    const std::optional<QString> fitted = selection->fitted(*text);
+    if (!fitted) {
         tellTextTooLong(frame.platform(), &frame, selection->capacity(), text->size());
         return;
     }
-    selection->replace(*text);
+    // A text of which not one whole character fits puts nothing in, and takes nothing away.
+    if (fitted->isEmpty() && !text->isEmpty())
+        return;
+    selection->replace(*fitted);
 }
 
 } // namespace Module
