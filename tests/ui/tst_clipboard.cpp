@@ -36,6 +36,8 @@ private slots:
     void nameBoxRefusesWhatItCannotHold();
     void contextMenuWaitsForNoOwner_data();
     void contextMenuWaitsForNoOwner();
+    void dropFromAnotherProgramIsACopy_data();
+    void dropFromAnotherProgramIsACopy();
     void nameBoxIgnoresAnUnreadableClipboard();
     void nameBoxTypesNothingPastItsBound();
     void longNameHoldsTheCaretOnlyWhileFocused();
@@ -468,6 +470,62 @@ void tst_clipboard::contextMenuWaitsForNoOwner()
     QVERIFY(paste(answering).second);
     QCOMPARE(textOf(target), textAfterPaste);
     QCOMPARE(answering->formatRequests, 1);
+}
+
+void tst_clipboard::dropFromAnotherProgramIsACopy_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("copyAllowed");
+    QTest::addColumn<bool>("taken");
+
+    const auto rows = [](const char *box, int maxLength) {
+        QTest::addRow("%s, fits", box) << box << 3 << true << true;
+        QTest::addRow("%s, too long", box) << box << maxLength + 1 << true << false;
+        QTest::addRow("%s, a source that only moves", box) << box << 3 << false << false;
+    };
+    rows("name box", NameBox::MaxLength);
+    rows("multi-line box", int(MultiLineTextBox::MaxLength));
+}
+
+// A drag from another program proposes a move: the source deletes its text once the drop is
+// sent, whatever the box then does with it. The box answers copy all the way, so that a text it
+// refuses stays where it was.
+void tst_clipboard::dropFromAnotherProgramIsACopy()
+{
+    QFETCH(QString, box);
+    QFETCH(int, length);
+    QFETCH(bool, copyAllowed);
+    QFETCH(bool, taken);
+    FrameFixture f;
+    QWidget *target = box == u"name box" ? static_cast<QWidget *>(nameBoxWithSelection(*f.frame))
+                                         : suggestionBoxWithSelection(*f.frame)->viewport();
+    QWidget *textBox = box == u"name box" ? target : target->parentWidget();
+    const QString before = textOf(textBox);
+    QMimeData data;
+    data.setText(QString(length, u'x'));
+    const Qt::DropActions allowed = copyAllowed ? Qt::CopyAction | Qt::MoveAction : Qt::MoveAction;
+    const QPoint at(2, 2);
+    const Qt::KeyboardModifiers proposingMove = Qt::ShiftModifier;
+
+    QDragEnterEvent enter(at, allowed, &data, Qt::LeftButton, proposingMove);
+    QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, allowed, &data, Qt::LeftButton, proposingMove);
+    QApplication::sendEvent(target, &move);
+    for (const QDragMoveEvent *passing : {static_cast<QDragMoveEvent *>(&enter), &move}) {
+        QVERIFY(!passing->isAccepted() || passing->dropAction() == Qt::CopyAction);
+        QCOMPARE(passing->isAccepted(), copyAllowed);
+    }
+    QDropEvent drop(QPointF(at), allowed, &data, Qt::LeftButton, proposingMove);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(!drop.isAccepted() || drop.dropAction() == Qt::CopyAction);
+    if (taken) {
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(textOf(textBox).size(), before.size() + length);
+    } else {
+        QCOMPARE(textOf(textBox), before);
+    }
 }
 
 void tst_clipboard::nameBoxIgnoresAnUnreadableClipboard()

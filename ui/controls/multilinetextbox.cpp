@@ -1,6 +1,7 @@
 #include "multilinetextbox.h"
 
 #include "multilinetextboxaccessible.h"
+#include "textdrop.h"
 #include "typing.h"
 
 #include <QAccessible>
@@ -192,6 +193,29 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
     if (!isReadOnly())
         commitOnlyWhatFits(*event, roomLeft());
     QPlainTextEdit::inputMethodEvent(event);
+}
+
+// A drag from within the box names its viewport as its source.
+void MultiLineTextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    QPlainTextEdit::dragEnterEvent(event);
+    takeAsCopyUnlessFrom(viewport(), *event);
+}
+
+void MultiLineTextBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    QPlainTextEdit::dragMoveEvent(event);
+    takeAsCopyUnlessFrom(viewport(), *event);
+}
+
+void MultiLineTextBox::dropEvent(QDropEvent *event)
+{
+    if (!mayTakeDrop(viewport(), *event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
+    takeAsCopyUnlessFrom(viewport(), *event);
 }
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)

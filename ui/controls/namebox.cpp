@@ -1,6 +1,7 @@
 #include "namebox.h"
 
 #include "platform.h"
+#include "textdrop.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -129,16 +130,30 @@ QMenu *NameBox::makeContextMenu()
     return menu;
 }
 
+void NameBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    QLineEdit::dragEnterEvent(event);
+    takeAsCopyUnlessFrom(this, *event);
+}
+
+void NameBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    QLineEdit::dragMoveEvent(event);
+    takeAsCopyUnlessFrom(this, *event);
+}
+
 void NameBox::dropEvent(QDropEvent *event)
 {
     // Text dragged within the box leaves its old place.
     const qsizetype moved = event->source() == this ? selectedText().size() : 0;
     const QMimeData *dropped = event->mimeData();
-    if (dropped && dropped->hasText() && !takes(dropped->text(), moved)) {
+    if (!mayTakeDrop(this, *event)
+        || (dropped && dropped->hasText() && !takes(dropped->text(), moved))) {
         event->ignore();
         return;
     }
     QLineEdit::dropEvent(event);
+    takeAsCopyUnlessFrom(this, *event);
 }
 
 void NameBox::focusInEvent(QFocusEvent *event)
