@@ -18,12 +18,13 @@ for purpose in "${@:-program}"; do
         packages+=(
             cmake g++ make
             qt6-base-dev        # Qt Widgets
+            libxcb1-dev pkgconf # the X connection that reads the clipboard off the UI thread
             qt6-wayland         # runs natively in a Wayland session
             fonts-dejavu-core   # fontconfig's sans-serif face, for menus and title bars
             fonts-liberation2   # metric-compatible stand-in for Arial and MS Sans Serif
         )
         ;;
-    tests) packages+=(libgtest-dev) ;;
+    tests) packages+=(libgtest-dev xvfb) ;; # Xvfb: the clipboard's tests on a display of their own
     bench) packages+=(libbenchmark-dev) ;;
     bench-ui) packages+=(libbenchmark-dev xvfb xauth) ;; # xvfb-run, for `make bench-ui`
     clang) packages+=(clang) ;; # the second compiler, for `make clang`

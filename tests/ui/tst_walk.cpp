@@ -652,13 +652,16 @@ private:
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
 
-    // What a box's own paste (its keys or its menu) leaves in it.
+    // What a box's own paste (its keys or its menu) leaves in it. It reads the clipboard as
+    // Edit > Paste does.
     void expectOwnPaste(QWidget *box)
     {
         const BoxView view = *viewOf(box);
         if (!view.editable)
             return;
-        if (clipboard.kind == Clipboard::Kind::Text && !fits(box, view.replaced(clipboard.text)))
+        if (f.platform.clipboardBroken)
+            ++beeps;
+        else if (clipboard.kind == Clipboard::Kind::Text && !fits(box, view.replaced(clipboard.text)))
             ++messageBoxes; // refused, not cut short
         else if (clipboard.kind == Clipboard::Kind::Text)
             expectedText[box] = view.replaced(clipboard.text);

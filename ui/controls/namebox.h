@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
-#include <optional>
-
+class Platform;
 class QMenu;
 
 // The entry window's name box: a line edit that holds a name of up to MaxLength characters.
@@ -12,10 +12,10 @@ class QMenu;
 // drawn (the caret's blink included) and keeps an undo record for every character pasted:
 // about 80 bytes a character, and 150 to 200 ns a character every half second. MaxLength keeps
 // that small and fixed. A paste, drop, key or input method's text that would take the name past
-// it changes nothing, and a paste or drop says so (textTooLong) instead of being cut short; a paste
-// from a clipboard that cannot be read changes nothing either (clipboardUnreadable). Past LongName
-// characters the caret stops blinking while the box has the focus, so that a long name costs
-// nothing while idle.
+// it changes nothing, and a paste or drop says so (textTooLong) instead of being cut short. The
+// text of a paste or drop from another program is awaited without holding the program up
+// (awaitedpaste.h). Past LongName characters the caret stops blinking while the box has the
+// focus, so that a long name costs nothing while idle.
 class NameBox : public QLineEdit
 {
     Q_OBJECT
@@ -26,13 +26,13 @@ public:
     static constexpr int MaxLength = 65536;
     static constexpr int LongName = 1024;
 
-    explicit NameBox(QWidget *parent);
+    // The platform reads the clipboard and the drops for the box.
+    NameBox(Platform &platform, QWidget *parent);
     ~NameBox() override;
 
 signals:
     // A text of this many characters did not go in, as the name would have grown too long.
     void textTooLong(qsizetype length);
-    void clipboardUnreadable();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -48,11 +48,14 @@ protected:
 private:
     // Whether a paste or drop of text in place of `replaced` characters may go ahead; says why
     // not when it may not.
-    bool takes(const std::optional<QString> &text, qsizetype replaced);
+    bool takes(const QString &text, qsizetype replaced);
+    // Pastes the clipboard's or the selection's text once it has come, if it fits.
+    void pasteFrom(QClipboard::Mode mode);
     // How many characters may go in place of `replaced` characters.
     qsizetype roomFor(qsizetype replaced) const;
     QMenu *makeContextMenu();
     void holdCaretWhileLong();
 
+    Platform &services;
     int heldFlashTime = 0; // the blink the caret had before it was held, or 0 if not held
 };
