@@ -661,7 +661,8 @@ private:
             return;
         if (f.platform.clipboardBroken)
             ++beeps;
-        else if (clipboard.kind == Clipboard::Kind::Text && !fits(box, view.replaced(clipboard.text)))
+        else if (clipboard.kind == Clipboard::Kind::Text
+                 && !fits(box, view.replaced(clipboard.text)))
             ++messageBoxes; // refused, not cut short
         else if (clipboard.kind == Clipboard::Kind::Text)
             expectedText[box] = view.replaced(clipboard.text);
