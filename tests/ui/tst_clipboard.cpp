@@ -4,6 +4,7 @@
 #include "namebox.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
@@ -38,6 +39,8 @@ private slots:
     void contextMenuWaitsForNoOwner();
     void dropFromAnotherProgramIsACopy_data();
     void dropFromAnotherProgramIsACopy();
+    void compositionStaysWhereItWas_data();
+    void compositionStaysWhereItWas();
     void nameBoxIgnoresAnUnreadableClipboard();
     void nameBoxTypesNothingPastItsBound();
     void longNameHoldsTheCaretOnlyWhileFocused();
@@ -526,6 +529,69 @@ void tst_clipboard::dropFromAnotherProgramIsACopy()
     } else {
         QCOMPARE(textOf(textBox), before);
     }
+}
+
+void tst_clipboard::compositionStaysWhereItWas_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("committedAtOnce"); // by the input method, before its late commit
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength"); // 0: only the caret, at selectionStart
+    for (const bool atOnce : {false, true}) {
+        const char *also = atOnce ? ", committed at once too" : "";
+        QTest::addRow("mouse click%s", also) << "mouse" << atOnce << 0 << 0;
+        QTest::addRow("screen reader selection%s", also) << "screen reader" << atOnce << 0 << 3;
+        QTest::addRow("screen reader caret%s", also) << "screen reader caret" << atOnce << 1 << 0;
+    }
+}
+
+// "Ann" and a composed syllable, with the next one still being composed, when the mouse or a
+// screen reader moves the caret or the selection. The input method commits the pending syllable
+// later, as ibus's Hangul does when it is reset, and may have committed it at once too.
+void tst_clipboard::compositionStaysWhereItWas()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, committedAtOnce);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    box->setFocus();
+    box->setText(QStringLiteral("Ann\uD55C")); // the caret at the end
+    const QString pending = QStringLiteral("\uAE00");
+    QInputMethodEvent composing(pending, {});
+    QCoreApplication::sendEvent(box, &composing);
+    QCOMPARE(box->text(), QStringLiteral("Ann\uD55C"));
+
+    if (committedAtOnce) {
+        QInputMethodEvent commit;
+        commit.setCommitString(pending);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+    if (how == u"mouse") {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1, box->height() / 2));
+    } else {
+        QAccessibleTextInterface *text
+            = QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(text);
+        if (selectionLength > 0)
+            text->setSelection(0, selectionStart, selectionStart + selectionLength);
+        else
+            text->setCursorPosition(selectionStart);
+    }
+    QInputMethodEvent lateCommit;
+    lateCommit.setCommitString(pending);
+    QCoreApplication::sendEvent(box, &lateCommit);
+
+    QCOMPARE(box->text(), QStringLiteral("Ann\uD55C") + pending);
+    QCOMPARE(box->selectionStart(), selectionLength > 0 ? selectionStart : -1);
+    QCOMPARE(box->selectedText().size(), selectionLength);
+    QCOMPARE(box->cursorPosition(), selectionStart + selectionLength);
+    // What the user types next goes in at the caret, a commit of the same text included.
+    QInputMethodEvent typed;
+    typed.setCommitString(pending);
+    QCoreApplication::sendEvent(box, &typed);
+    QCOMPARE(box->text().count(pending), 2);
 }
 
 void tst_clipboard::nameBoxIgnoresAnUnreadableClipboard()

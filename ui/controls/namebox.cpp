@@ -1,6 +1,7 @@
 #include "namebox.h"
 
 #include "awaitedpaste.h"
+#include "composition.h"
 #include "textdrop.h"
 #include "typing.h"
 
@@ -17,6 +18,7 @@
 NameBox::NameBox(Platform &platform, QWidget *parent)
     : QLineEdit(parent)
     , services(platform)
+    , composition(new CompositionKeeper(*this))
 {
     setMaxLength(MaxLength);
     connect(this, &QLineEdit::textChanged, this, &NameBox::holdCaretWhileLong);
@@ -52,6 +54,7 @@ qsizetype NameBox::roomFor(qsizetype replaced) const
 
 void NameBox::keyPressEvent(QKeyEvent *event)
 {
+    composition->keyPressed();
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         const bool selection = event->key() == Qt::Key_Insert
             && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
@@ -71,10 +74,12 @@ void NameBox::keyPressEvent(QKeyEvent *event)
 
 void NameBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    // As for a key: the line edit would commit as much as fits.
-    if (!isReadOnly())
-        commitOnlyWhatFits(*event, roomFor(selectedText().size()));
-    QLineEdit::inputMethodEvent(event);
+    composition->deliver(*event, [this](QInputMethodEvent &delivered) {
+        // As for a key: the line edit would commit as much as fits.
+        if (!isReadOnly())
+            commitOnlyWhatFits(delivered, roomFor(selectedText().size()));
+        QLineEdit::inputMethodEvent(&delivered);
+    });
 }
 
 void NameBox::mouseReleaseEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+class CompositionKeeper;
 class Platform;
 class QMenu;
 
@@ -57,5 +58,6 @@ private:
     void holdCaretWhileLong();
 
     Platform &services;
+    CompositionKeeper *const composition;
     int heldFlashTime = 0; // the blink the caret had before it was held, or 0 if not held
 };
