@@ -41,6 +41,8 @@ private slots:
     void dropFromAnotherProgramIsACopy();
     void compositionStaysWhereItWas_data();
     void compositionStaysWhereItWas();
+    void nameBoxPasteIsAStepOfItsOwn_data();
+    void nameBoxPasteIsAStepOfItsOwn();
     void nameBoxIgnoresAnUnreadableClipboard();
     void nameBoxTypesNothingPastItsBound();
     void longNameHoldsTheCaretOnlyWhileFocused();
@@ -592,6 +594,32 @@ void tst_clipboard::compositionStaysWhereItWas()
     typed.setCommitString(pending);
     QCoreApplication::sendEvent(box, &typed);
     QCOMPARE(box->text().count(pending), 2);
+}
+
+void tst_clipboard::nameBoxPasteIsAStepOfItsOwn_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"Ctrl+V", "Shift+Insert", "context menu"})
+        QTest::newRow(how) << how;
+}
+
+// Undo takes back the typing after a paste, then the paste, then the typing before it.
+void tst_clipboard::nameBoxPasteIsAStepOfItsOwn()
+{
+    QFETCH(QString, how);
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    box->clear();
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-Marie"));
+    QTest::keyClicks(box, "Ann");
+    pasteInto(*f.frame, box, how);
+    QTest::keyClicks(box, " Smith");
+    QCOMPARE(box->text(), QStringLiteral("Ann-Marie Smith"));
+    for (const char *before : {"Ann-Marie", "Ann", ""}) {
+        box->undo();
+        QCOMPARE(box->text(), QString::fromLatin1(before));
+    }
 }
 
 void tst_clipboard::nameBoxIgnoresAnUnreadableClipboard()

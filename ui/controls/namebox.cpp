@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStyleHints>
 
 NameBox::NameBox(Platform &platform, QWidget *parent)
@@ -43,8 +44,25 @@ void NameBox::pasteFrom(QClipboard::Mode mode)
 {
     pasteWhenRead(services, mode, this, [this](const QString &text) {
         if (takes(text, selectedText().size()))
-            insert(text);
+            insertAsOwnStep(text);
     });
+}
+
+void NameBox::insertAsOwnStep(const QString &text)
+{
+    // The line edit parts its undo history only where the caret moves or a selection goes: its
+    // own paste does so on either side, but insert() joins the typing around it.
+    const auto partHistory = [this] {
+        if (hasSelectedText() || this->text().isEmpty())
+            return;
+        const QSignalBlocker quiet(this);
+        const int at = cursorPosition();
+        setCursorPosition(at > 0 ? at - 1 : at + 1);
+        setCursorPosition(at);
+    };
+    partHistory();
+    insert(text);
+    partHistory();
 }
 
 qsizetype NameBox::roomFor(qsizetype replaced) const

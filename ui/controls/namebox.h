@@ -50,8 +50,10 @@ private:
     // Whether a paste or drop of text in place of `replaced` characters may go ahead; says why
     // not when it may not.
     bool takes(const QString &text, qsizetype replaced);
-    // Pastes the clipboard's or the selection's text once it has come, if it fits.
+    // Pastes the clipboard's or the selection's text once it has come, if it fits, as a step
+    // of its own in the undo history, as the line edit's own paste is.
     void pasteFrom(QClipboard::Mode mode);
+    void insertAsOwnStep(const QString &text);
     // How many characters may go in place of `replaced` characters.
     qsizetype roomFor(qsizetype replaced) const;
     QMenu *makeContextMenu();

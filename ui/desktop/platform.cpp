@@ -97,7 +97,7 @@ DesktopPlatform::~DesktopPlatform() = default;
 
 void DesktopPlatform::readClipboardText(QClipboard::Mode mode, TextArrival arrived)
 {
-    if (!selectionReader || mode == QClipboard::FindBuffer)
+    if (!selectionReader)
         return arrived(clipboardPlainText(mode));
     selectionReader->read(mode == QClipboard::Selection ? SelectionReader::Selection::Primary
                                                         : SelectionReader::Selection::Clipboard,

@@ -13,7 +13,7 @@
 // request, and an owner or drag source that does not answer freezes every window of the program
 // that long. A reader asks on a thread and an X connection of its own, once, for UTF-8 text, or
 // for Latin-1 text where the owner refuses UTF-8, and hands the answer back on the UI thread.
-// This thread is the program's only one besides the UI thread.
+// A read's thread is the only one the program starts of its own.
 class SelectionReader
 {
 public:
