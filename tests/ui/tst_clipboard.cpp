@@ -581,6 +581,9 @@ void tst_clipboard::compositionStaysWhereItWas()
         else
             text->setCursorPosition(selectionStart);
     }
+    // ibus clears the composition, with an event that carries nothing, before the commit.
+    QInputMethodEvent cleared;
+    QCoreApplication::sendEvent(box, &cleared);
     QInputMethodEvent lateCommit;
     lateCommit.setCommitString(pending);
     QCoreApplication::sendEvent(box, &lateCommit);

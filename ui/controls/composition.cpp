@@ -47,6 +47,10 @@ void CompositionKeeper::deliver(QInputMethodEvent &event,
 
 bool CompositionKeeper::takeLateCommit(const QInputMethodEvent &event)
 {
+    // The engine clears its composition, with an event that carries nothing, before it commits.
+    if (event.commitString().isEmpty() && event.preeditString().isEmpty()
+        && event.replacementLength() == 0)
+        return false;
     const bool late = !lateCommit.isEmpty() && event.commitString() == lateCommit
         && event.preeditString().isEmpty() && event.replacementLength() == 0;
     const QString text = std::exchange(lateCommit, QString());
