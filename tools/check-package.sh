@@ -47,6 +47,25 @@ echo "  no error, no warning"
 echo "appstreamcli validate:"
 appstreamcli validate --no-net --pedantic "$installed"/metainfo/*.metainfo.xml | sed 's/^/  /'
 
+# A search finds Velmora by the same words in the menu and in a software centre, in each language.
+desktop_keywords() { # language ("" for the untranslated set)
+    local key=Keywords
+    [ -z "$1" ] || key="Keywords\[$1\]"
+    sed -n "s/^$key=//p" "$installed"/applications/*.desktop | tr ';' '\n' | sed '/^$/d' | sort
+}
+metainfo_keywords() { # language
+    local lang=""
+    [ -z "$1" ] || lang=" xml:lang=\"$1\""
+    sed -n "s|^ *<keyword$lang>\(.*\)</keyword>\$|\1|p" "$installed"/metainfo/*.metainfo.xml | sort
+}
+languages=$(sed -n 's/^Keywords\[\(.*\)\]=.*/\1/p' "$installed"/applications/*.desktop | paste -sd " ")
+for language in "" $languages; do
+    [ -n "$(desktop_keywords "$language")" ] || fail "the desktop file has no keywords${language:+ in $language}"
+    diff -u <(desktop_keywords "$language") <(metainfo_keywords "$language") \
+        || fail "the desktop file and the AppStream data differ in their keywords${language:+ in $language}"
+done
+echo "keywords: one set in the desktop file and the AppStream data, in English${languages:+ and $languages}"
+
 echo "lintian:"
 status=0
 output=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
