@@ -66,6 +66,23 @@ for language in "" $languages; do
 done
 echo "keywords: one set in the desktop file and the AppStream data, in English${languages:+ and $languages}"
 
+# Each language that has keywords has every other text of both files too.
+count() { # pattern file
+    grep -c -- "$1" "$2" || true
+}
+desktop=$(ls "$installed"/applications/*.desktop)
+metainfo=$(ls "$installed"/metainfo/*.metainfo.xml)
+for language in $languages; do
+    for key in GenericName Comment; do
+        grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop file has no $key[$language]"
+    done
+    for element in summary p li caption; do
+        [ "$(count "<$element xml:lang=\"$language\">" "$metainfo")" -eq "$(count "<$element>" "$metainfo")" ] \
+            || fail "the AppStream data has not every <$element> in $language"
+    done
+done
+echo "translations: every text of both files in ${languages:-no language}"
+
 echo "lintian:"
 status=0
 output=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
