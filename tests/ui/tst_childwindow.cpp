@@ -215,7 +215,7 @@ void tst_childwindow::enterPressesTheFocusedButton()
     flushEvents();
 
     QStringList opened;
-    for (const QMdiSubWindow *sub : f.frame->mdiArea->subWindowList()) {
+    for (const QMdiSubWindow *sub : f.frame->mdiArea()->subWindowList()) {
         const auto *shown = qobject_cast<const ChildWindow *>(sub->widget());
         if (shown && shown->isLoaded())
             opened << shown->objectName();
