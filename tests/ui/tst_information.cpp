@@ -386,7 +386,7 @@ void tst_information::borders()
     QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!sub->windowIcon().isNull());
+    QCOMPARE(sub->windowIcon().cacheKey(), programIcon().cacheKey()); // not Qt's logo
 
     // Not resizable, and a double-click on the title does not maximise it.
     QCOMPARE(sub->minimumSize(), sub->maximumSize());
