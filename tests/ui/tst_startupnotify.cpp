@@ -11,22 +11,16 @@
 #include <cstdlib>
 #include <memory>
 
-// What a launcher sees of the program's start on X11, on a private X server: the startup
-// notification it began (StartupNotify in the desktop file) ends once the frame is on the screen,
-// and that frame's window class is the one the desktop file names (StartupWMClass), so that the
-// launcher knows the window for the entry.
+// What a launcher sees of the program's start on X11, on the X server in DISPLAY (a private one,
+// from on-private-x.sh): the startup notification it began (StartupNotify in the desktop file)
+// ends once the frame is on the screen, and that frame's window class is the one the desktop file
+// names (StartupWMClass), so that the launcher knows the window for the entry.
 class tst_startupnotify : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void startupEndsWhenTheFrameIsShown();
-
-private:
-    QProcess server;
-    QString display;
 };
 
 namespace {
@@ -155,41 +149,21 @@ private:
 
 } // namespace
 
-void tst_startupnotify::initTestCase()
-{
-    // The server picks a free display and writes its number on its standard output.
-    server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("1024x768x24")});
-    QVERIFY2(server.waitForStarted(), "Xvfb does not start");
-    while (!server.canReadLine() && server.waitForReadyRead(30000)) { }
-    display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
-    QVERIFY2(display.size() > 1, "Xvfb gave no display");
-}
-
-void tst_startupnotify::cleanupTestCase()
-{
-    server.terminate();
-    server.waitForFinished();
-}
-
 void tst_startupnotify::startupEndsWhenTheFrameIsShown()
 {
     QCOMPARE(desktopFileValue(QStringLiteral("StartupNotify")), QStringLiteral("true"));
     const QString frameClass = desktopFileValue(QStringLiteral("StartupWMClass"));
     QVERIFY(!frameClass.isEmpty());
 
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QVERIFY2(!display.isEmpty(), "no X server in DISPLAY: run it through on-private-x.sh");
     LauncherView launcher(display);
     QVERIFY(launcher.connected());
 
     // As a launcher starts the program: the identity of its startup in the environment.
     const QString startup = QStringLiteral("velmora-launch-1_TIME0");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), startup);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VELMORA_PROGRAM), {});
