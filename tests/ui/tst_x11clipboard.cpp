@@ -20,13 +20,8 @@
 
 #include <xcb/xcb.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <memory>
-#include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // Pastes and drops on X11 from another program that answers late or never: the program keeps
 // answering while it waits, and the text lands only where, and if, it still may.
@@ -35,6 +30,7 @@ class tst_x11clipboard : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
     void cleanup() { verifyNoTopLevelWindowLeft(); }
     void pasteWaitsWithoutHoldingTheProgram_data();
     void pasteWaitsWithoutHoldingTheProgram();
@@ -46,50 +42,6 @@ private slots:
 };
 
 namespace {
-
-// An X server of the test's own: Xvfb picks a display no other test uses and names it on a pipe.
-class PrivateXServer
-{
-public:
-    PrivateXServer()
-    {
-        int named[2];
-        if (pipe(named) != 0)
-            return;
-        server = fork();
-        if (server == 0) {
-            close(named[0]);
-            prctl(PR_SET_PDEATHSIG, SIGTERM); // the server goes with the test, however it ends
-            const std::string descriptor = std::to_string(named[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-nolisten", "tcp", "-screen",
-                   "0", "1024x768x24", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(named[1]);
-        char number[16] = {};
-        std::size_t length = 0;
-        while (length + 1 < sizeof number && read(named[0], number + length, 1) == 1
-               && number[length] != '\n')
-            ++length;
-        close(named[0]);
-        number[length] = 0;
-        if (length > 0)
-            display = std::string(":") + number;
-    }
-    ~PrivateXServer()
-    {
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-    }
-    Q_DISABLE_COPY_MOVE(PrivateXServer)
-
-    std::string display; // empty when the server did not start
-
-private:
-    pid_t server = -1;
-};
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
@@ -320,7 +272,7 @@ void tst_x11clipboard::pasteLandsOnlyWhereNothingChanged()
         QVERIFY(QApplication::focusWidget() != target);
         expected = textOf(target);
     } else if (meanwhile == u"the window closed") {
-        f.frame->mdiArea->currentSubWindow()->close();
+        f.frame->mdiArea()->currentSubWindow()->close();
     } else {
         f.frame->close();
     }
@@ -378,7 +330,7 @@ void tst_x11clipboard::dropWaitsWithoutHoldingTheProgram()
     QTimer::singleShot(0, [&] {
         busyMeanwhile = showsBusyPointer();
         if (closedMeanwhile)
-            f.frame->mdiArea->currentSubWindow()->close();
+            f.frame->mdiArea()->currentSubWindow()->close();
         flushEvents();
         owner.answer(QStringLiteral("Bob"));
     });
@@ -401,20 +353,5 @@ void tst_x11clipboard::dropWaitsWithoutHoldingTheProgram()
     QVERIFY(drop.dropAction() == Qt::CopyAction);
 }
 
-int main(int argc, char *argv[])
-{
-    PrivateXServer server;
-    if (server.display.empty()) {
-        std::fprintf(stderr, "tst_x11clipboard: Xvfb did not start\n");
-        return 1;
-    }
-    setenv("DISPLAY", server.display.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    QApplication app(argc, argv);
-    setUpApplication();
-    tst_x11clipboard test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+VELMORA_TEST_MAIN(tst_x11clipboard)
 #include "tst_x11clipboard.moc"

@@ -1,11 +1,9 @@
 #include "multilinetextbox.h"
 
 #include "awaitedpaste.h"
-#include "multilinetextboxaccessible.h"
 #include "textdrop.h"
 #include "typing.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -122,8 +120,6 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent, ScrollBar scrollBar)
     setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    static const bool installed = (QAccessible::installFactory(&multiLineTextBoxAccessible), true);
-    Q_UNUSED(installed);
 }
 
 QString MultiLineTextBox::text() const
