@@ -3,9 +3,10 @@
 # that has them all hears nothing from this script.
 #   tools/install-deps.sh program [tests] [bench] [bench-ui] [clang] [package] ...
 #     program  build and run Velmora: the compiler, CMake, Qt and the fonts the windows use
-#     tests    the test suite: GoogleTest (Qt Test comes with Qt), and the screen reader walk's
-#              private desktop: an X server, a window manager, the accessibility bus, Orca and
-#              its speech server, and a key presser
+#     tests    the test suite: GoogleTest (Qt Test comes with Qt), an X server (Xvfb), xdotool
+#              and xcb's headers for the tests that run on the xcb platform, and for the screen
+#              reader walk's private desktop a window manager, the accessibility bus, Orca and
+#              its speech server
 #     bench    the benchmarks: Google Benchmark
 #     bench-ui the benchmarks, and an X server (Xvfb) for the windows' benchmark
 #     clang    the second compiler
@@ -20,6 +21,7 @@ for purpose in "${@:-program}"; do
         packages+=(
             cmake g++ make
             qt6-base-dev        # Qt Widgets
+            libxcb1-dev pkgconf # the X connection that reads the clipboard off the UI thread
             qt6-wayland         # runs natively in a Wayland session
             fonts-dejavu-core   # fontconfig's sans-serif face, for menus and title bars
             fonts-liberation2   # metric-compatible stand-in for Arial and MS Sans Serif
@@ -27,9 +29,8 @@ for purpose in "${@:-program}"; do
         ;;
     tests)
         packages+=(
-            libgtest-dev
-            python3 xvfb xauth x11-utils openbox dbus-daemon at-spi2-core
-            orca speech-dispatcher xdotool
+            libgtest-dev xvfb xdotool libxcb1-dev
+            python3 xauth x11-utils openbox dbus-daemon at-spi2-core orca speech-dispatcher
         )
         ;;
     bench) packages+=(libbenchmark-dev) ;;

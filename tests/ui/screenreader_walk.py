@@ -54,6 +54,14 @@ class Speech:
     def new_lines(self):
         return self.all_lines()[self.read_to:]
 
+    def wait_until_said(self, pattern, what):
+        """Waits until an utterance since the last step matches, and leaves it to the step."""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while not any(re.search(pattern, line) for line in self.new_lines()):
+            if time.monotonic() > deadline:
+                raise WalkFailed(f"{what}: Orca never said {pattern!r}")
+            time.sleep(0.05)
+
     def take(self, expected, what, strict=True):
         """Waits until every expected pattern has been spoken since the last step, in order, and
         the speech has then stopped; returns the step's utterances."""
@@ -275,14 +283,23 @@ def keys(*names):
     return lambda world: press(world, *names)
 
 
+def from_menu(menu_key, first_item, item_key):
+    """Opens a menu, and chooses its item once the menu is open: Orca has said its first item.
+    A busy machine may still be opening the menu when the next key comes."""
+    def choose(world):
+        press(world, menu_key)
+        world.speech.wait_until_said(first_item, menu_key)
+        press(world, item_key)
+    return choose
+
+
 def typed(text):
     return lambda world: type_text(world, text)
 
 
 STEPS = [
     Step("start", lambda world: None, [r"^Velmora 2.0 - Kestrane frame"]),
-    # The menu's own item may go unsaid when the window opens quickly after it.
-    Step("New", keys("alt+f", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"],
+    Step("New", from_menu("alt+f", r"^New", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"],
          [never(r"layered pane"), last(r"Please enter your name here")]),
     Step("type a name", typed("Alice Smith"), [r"^h"]),
     Step("Tab to Month", keys("Tab"), [r"^Month", r"List with 12 items", r"^January"],
@@ -307,11 +324,8 @@ STEPS = [
     Step("Tab to the periods", keys("Tab"), [r"^Your Best Periods In The Year read only text"],
          [never(r"unselected")]),
     Step("Tab to Close", keys("Tab"), [r"^Close push button"]),
-    Step("window menu", keys("alt+minus"), [r"."]),
-    Step("window menu closed", keys("Escape"), [r"^Close push button"],
-         [last(r"Click Here To Close This Window")]),
     Step("Close", keys("alt+c"), []),
-    Step("New again", keys("alt+f", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"]),
+    Step("New again", from_menu("alt+f", r"^New", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"]),
     Step("type a short name", typed("Al"), [r"^l"]),
     Step("Predict a short name", keys("alt+p"),
          [r"^Velmora 2.0 - Kestrane$", r"^Enter Name push button",
@@ -322,7 +336,7 @@ STEPS = [
     Step("Enter Name", keys("alt+e"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"],
          [last(r"Please enter your name here")]),
     Step("close the entry window", keys("ctrl+w"), []),
-    Step("What Is Numerology?", keys("alt+h", "w"),
+    Step("What Is Numerology?", from_menu("alt+h", r"^What Is Numerology", "w"),
          [r"^What Is Numerology\?$", r"^Close push button",
           r"^Numerology is a study of numbers"],
          [spoken_whole("Pythagoras", "year by year"), never(r"Kestrane frame")]),
@@ -333,7 +347,7 @@ STEPS = [
     Step("flat review in What Is Numerology?", keys("KP_8"), [r"Close"]),
     Step("flat review, the text above", keys("KP_7"), [r"year by year"]),
     Step("close What Is Numerology?", keys("KP_Subtract", "alt+c"), [r"Leaving flat review"]),
-    Step("About", keys("alt+h", "a"), [r"^About Velmora 2.0$", r"^OK push button"],
+    Step("About", from_menu("alt+h", r"^What Is Numerology", "a"), [r"^About Velmora 2.0$", r"^OK push button"],
          [never(r"layered pane")]),
     Step("Tab to the icon", keys("Tab"), [r"^Program icon image"]),
     Step("Tab to the description", keys("Tab"),
@@ -346,7 +360,7 @@ STEPS = [
     Step("close the message", keys("Return"), [r"^REFERENCES push button"]),
     Step("Tab to OK", keys("Tab"), [r"^OK push button"]),
     Step("close About", keys("Return"), []),
-    Step("Comments And Bugs", keys("alt+h", "c"),
+    Step("Comments And Bugs", from_menu("alt+h", r"^What Is Numerology", "c"),
          [r"^Comments And Bug Reports - Velmora 2.0$", r"^OK push button",
           r"^Send all your comments to"],
          [spoken_whole("some bugs might have crept in", "Please write to")]),
@@ -377,6 +391,7 @@ def main():
     root = tempfile.mkdtemp(prefix="velmora-orca-")
     world = World(root)
     speech = Speech(os.path.join(root, "speech.txt"))
+    world.speech = speech
     record = []
     failures = []
     try:

@@ -30,11 +30,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::optional<QString> TestPlatform::clipboardText()
+void TestPlatform::readClipboardText(QClipboard::Mode mode, TextArrival arrived)
 {
     if (clipboardBroken)
-        return std::nullopt;
-    return DesktopPlatform::clipboardText();
+        return arrived(std::nullopt);
+    DesktopPlatform::readClipboardText(mode, std::move(arrived));
 }
 
 bool TestPlatform::setClipboardText(const QString &text)
@@ -71,7 +71,7 @@ FrameFixture::~FrameFixture()
 int FrameFixture::openWindowCount() const
 {
     int open = 0;
-    for (const QMdiSubWindow *sub : frame->mdiArea->subWindowList()) {
+    for (const QMdiSubWindow *sub : frame->mdiArea()->subWindowList()) {
         const auto *window = qobject_cast<const ChildWindow *>(sub->widget());
         if (window && window->isLoaded())
             ++open;

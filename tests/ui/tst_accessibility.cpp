@@ -445,7 +445,7 @@ void tst_accessibility::workspaceIsAPlainArea()
     FrameFixture f;
     ChildWindow *first = openWindowAsUser(*f.frame, QStringLiteral("About"));
     ChildWindow *second = openWindowAsUser(*f.frame, QStringLiteral("CommentsBugs"));
-    QAccessibleInterface *workspace = accessibleOf(f.frame->mdiArea);
+    QAccessibleInterface *workspace = accessibleOf(f.frame->mdiArea());
     QCOMPARE(workspace->role(), QAccessible::Pane);
     QVERIFY(workspace->text(QAccessible::Name).isEmpty());
     QCOMPARE(workspace->childCount(), 2);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 
 namespace {
@@ -17,7 +18,33 @@ void retellFocus()
     QAccessible::updateAccessibility(&told);
 }
 
+class PassedOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The sub-window hands the focus on as it handles its own focus event.
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(
+                this,
+                [watched] {
+                    if (QApplication::focusWidget() != watched)
+                        retellFocus();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void retellFocusPassedOn(QWidget *subWindow)
+{
+    subWindow->installEventFilter(new PassedOnFocus(subWindow));
+}
 
 void retellFocusWhenClosed(QMenu *menu)
 {

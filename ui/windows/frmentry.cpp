@@ -53,7 +53,8 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     : ChildWindow(QStringLiteral("Data Entry Form - Velmora 2.0 "), Twips::size(5550, 4110),
                   Border::Fixed)
     , lblName(makeLabel(this, "lblName", QStringLiteral("Name"), Twips::rect(360, 360, 975, 375)))
-    , txtName(placeTextBox(new NameBox(this), "txtName", Twips::rect(1440, 360, 2055, 375)))
+    , txtName(
+          placeTextBox(new NameBox(platform, this), "txtName", Twips::rect(1440, 360, 2055, 375)))
     , frmDateOfBirth(makeFrame(this, "frmDateOfBirth", QStringLiteral("Date Of Birth Information"),
                                Twips::rect(360, 960, 4335, 2175)))
     , lblMonth(makeLabel(frmDateOfBirth, "lblMonth", QStringLiteral("Month"),
@@ -87,12 +88,12 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     setTextColour(lblNotNecessary, Colours::Red);
 
     txtName->setToolTip(QStringLiteral("Please enter your name here"));
-    txtName->setAccessibleName(lblName->text());
     frmDateOfBirth->setToolTip(QStringLiteral("Please enter your date of birth information here"));
     lstMonth->setAccessibleName(lblMonth->text());
     lstDate->setAccessibleName(lblDate->text());
 
-    // Each label names its control for a screen reader; the captions give them no access keys.
+    // Each label names its control for a screen reader (the lists take their names as well, as
+    // Qt's account of a list ignores its label); the captions give them no access keys.
     lblName->setBuddy(txtName);
     lblMonth->setBuddy(lstMonth);
     lblDate->setBuddy(lstDate);
@@ -113,7 +114,6 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     connect(txtName, &NameBox::textTooLong, this, [this](qsizetype length) {
         tellTextTooLong(services, this, txtName->maxLength(), length);
     });
-    connect(txtName, &NameBox::clipboardUnreadable, this, [this] { services.beep(); });
 }
 
 int frmEntry::DayListFor(std::optional<int> monthIndex)

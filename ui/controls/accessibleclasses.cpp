@@ -1,0 +1,20 @@
+#include "accessibleclasses.h"
+
+#include "childwindow.h"
+#include "lineeditaccessible.h"
+#include "multilinetextboxaccessible.h"
+#include "workspaceaccessible.h"
+
+#include <QAccessible>
+
+void installAccessibleClasses()
+{
+    static const bool installed = [] {
+        for (const QAccessible::InterfaceFactory factory :
+             {&fixedLineEditAccessible, &multiLineTextBoxAccessible, &subWindowAccessible,
+              &workspaceAccessible})
+            QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
