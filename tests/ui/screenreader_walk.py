@@ -54,13 +54,14 @@ class Speech:
     def new_lines(self):
         return self.all_lines()[self.read_to:]
 
-    def wait_until_said(self, pattern, what):
+    def said_since_step(self, pattern, timeout):
         """Waits until an utterance since the last step matches, and leaves it to the step."""
-        deadline = time.monotonic() + STEP_TIMEOUT
+        deadline = time.monotonic() + timeout
         while not any(re.search(pattern, line) for line in self.new_lines()):
             if time.monotonic() > deadline:
-                raise WalkFailed(f"{what}: Orca never said {pattern!r}")
+                return False
             time.sleep(0.05)
+        return True
 
     def take(self, expected, what, strict=True):
         """Waits until every expected pattern has been spoken since the last step, in order, and
@@ -285,11 +286,17 @@ def keys(*names):
 
 def from_menu(menu_key, first_item, item_key):
     """Opens a menu, and chooses its item once the menu is open: Orca has said its first item.
-    A busy machine may still be opening the menu when the next key comes."""
+    While Orca is slow to answer the program's questions about keys, the access key can reach
+    the program apart from its Alt, which then only takes the focus to the menu bar; the walk
+    leaves the menu bar and tries again, as a user would."""
     def choose(world):
-        press(world, menu_key)
-        world.speech.wait_until_said(first_item, menu_key)
-        press(world, item_key)
+        for _ in range(3):
+            press(world, menu_key)
+            if world.speech.said_since_step(first_item, STEP_TIMEOUT / 4):
+                press(world, item_key)
+                return
+            press(world, "Escape")
+        raise WalkFailed(f"{menu_key}: Orca never said {first_item!r}")
     return choose
 
 
