@@ -44,20 +44,20 @@ private:
     void connectCommands();
     void showProgramIcon();
 
-    QMenu *const mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
-    QAction *const mnuNew = addCommand(mnuFile, "mnuNew", QStringLiteral("&New"));
-    QAction *const mnuExit = addCommand(mnuFile, "mnuExit", QStringLiteral("E&xit"));
-    QMenu *const mnuEdit = addMenu("mnuEdit", QStringLiteral("&Edit"));
-    QAction *const mnuCut = addCommand(mnuEdit, "mnuCut", QStringLiteral("Cu&t"));
-    QAction *const mnuCopy = addCommand(mnuEdit, "mnuCopy", QStringLiteral("&Copy"));
-    QAction *const mnuPaste = addCommand(mnuEdit, "mnuPaste", QStringLiteral("&Paste"));
-    QMenu *const mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
+    QMenu *const mnuFile = addMenu("mnuFile", tr("&File"));
+    QAction *const mnuNew = addCommand(mnuFile, "mnuNew", tr("&New"));
+    QAction *const mnuExit = addCommand(mnuFile, "mnuExit", tr("E&xit"));
+    QMenu *const mnuEdit = addMenu("mnuEdit", tr("&Edit"));
+    QAction *const mnuCut = addCommand(mnuEdit, "mnuCut", tr("Cu&t"));
+    QAction *const mnuCopy = addCommand(mnuEdit, "mnuCopy", tr("&Copy"));
+    QAction *const mnuPaste = addCommand(mnuEdit, "mnuPaste", tr("&Paste"));
+    QMenu *const mnuHelp = addMenu("mnuHelp", tr("&Help"));
     QAction *const mnuAboutNumero
-        = addCommand(mnuHelp, "mnuAboutNumero", QStringLiteral("&What Is Numerology?"));
+        = addCommand(mnuHelp, "mnuAboutNumero", tr("&What Is Numerology?"));
     QAction *const mnuAbout
-        = addCommand(mnuHelp, "mnuAbout", QStringLiteral("&About ") + applicationTitle());
+        = addCommand(mnuHelp, "mnuAbout", tr("&About %1").arg(applicationTitle()));
     QAction *const mnuCommentsBugs
-        = addCommand(mnuHelp, "mnuCommentsBugs", QStringLiteral("&Comments And Bugs"));
+        = addCommand(mnuHelp, "mnuCommentsBugs", tr("&Comments And Bugs"));
 
     WindowSet windowSet;
     Platform &services;
