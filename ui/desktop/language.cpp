@@ -24,6 +24,12 @@ bool speaks(const QString &language)
 
 QString currentLanguage = SourceLanguage;
 
+// Qt's texts that the program's translations give otherwise, and that therefore are theirs too:
+// Qt's German window menu gives Minimize the access key of Close (M&inimieren, Schl&ießen).
+[[maybe_unused]] constexpr const char *QtTextsRetranslated[] = {
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "Mi&nimize"),
+};
+
 } // namespace
 
 LocaleVariables localeVariablesOfEnvironment()
@@ -54,8 +60,8 @@ QString messageLanguage(const LocaleVariables &variables)
 
 void useLanguage(const QString &language)
 {
-    // The program's own texts, and Qt's: the window menu, the text boxes' right-click menus,
-    // the message boxes' buttons.
+    // Qt's own texts (the window menu, the text boxes' right-click menus, the message boxes'
+    // buttons), then the program's, which are looked up first.
     static QTranslator program;
     static QTranslator qt;
     QCoreApplication::removeTranslator(&program);
@@ -64,10 +70,10 @@ void useLanguage(const QString &language)
     if (currentLanguage == SourceLanguage)
         return;
     const QString folder = QStringLiteral(":/i18n");
-    if (program.load(QStringLiteral("velmora_") + currentLanguage, folder))
-        QCoreApplication::installTranslator(&program);
     if (qt.load(QStringLiteral("qtbase_") + currentLanguage, folder))
         QCoreApplication::installTranslator(&qt);
+    if (program.load(QStringLiteral("velmora_") + currentLanguage, folder))
+        QCoreApplication::installTranslator(&program);
 }
 
 QLocale messageLocale()
