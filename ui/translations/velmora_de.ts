@@ -668,7 +668,7 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     </message>
     <message>
         <source>Data Entry Form - Velmora 2.0 </source>
-        <translation>Eingabe - Velmora 2.0 </translation>
+        <translation>Eingabeformular - Velmora 2.0 </translation>
     </message>
     <message>
         <source>Name</source>

@@ -668,7 +668,7 @@ votre aide ! Écrivez-moi à : velmora@example.org<byte value="xd"/>
     </message>
     <message>
         <source>Data Entry Form - Velmora 2.0 </source>
-        <translation>Saisie - Velmora 2.0 </translation>
+        <translation>Formulaire de saisie - Velmora 2.0 </translation>
     </message>
     <message>
         <source>Name</source>
