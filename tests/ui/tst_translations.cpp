@@ -277,6 +277,21 @@ QStringList captionsOf(const QList<QAction *> &actions)
     return captions;
 }
 
+// The commands of each right-click menu of a window's text boxes, which are Qt's.
+QList<QStringList> rightClickMenus(const QWidget *window)
+{
+    QList<QStringList> menus;
+    const auto add = [&](auto *box) {
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        menus << captionsOf(menu->actions());
+    };
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        add(box);
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        add(box);
+    return menus;
+}
+
 // Every text a window shows or gives a screen reader, by the control that holds it.
 QMap<QString, QString> textsOf(const ChildWindow *window)
 {
@@ -417,6 +432,10 @@ void tst_translations::accessKeysStayUnique()
             captions << frame->title();
         for (const QString &key : repeatedAccessKeys(captions))
             repeated << window + u' ' + key;
+        for (const QStringList &menu : rightClickMenus(opened)) {
+            for (const QString &key : repeatedAccessKeys(menu))
+                repeated << window + QStringLiteral(" right-click menu ") + key;
+        }
         QMenu *windowMenu = opened->subWindow()->systemMenu();
         emit windowMenu->aboutToShow();
         for (const QString &key : repeatedAccessKeys(captionsOf(windowMenu->actions())))
