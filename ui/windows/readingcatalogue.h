@@ -47,9 +47,10 @@ inline constexpr BirthField BirthFields[] = {
     {"dob", &engine::BirthReading::dobPrediction},
 };
 
-inline std::string idOf(int birthNumber, const BirthField &field)
+// Named by the reading's own birth number, which is the row the engine answered with.
+inline std::string idOf(const engine::BirthReading &reading, const BirthField &field)
 {
-    return "birth " + std::to_string(birthNumber) + ' ' + field.name;
+    return "birth " + std::string(reading.birthNumber) + ' ' + field.name;
 }
 
 // The whole catalogue, in the order the engine holds its texts.
@@ -65,8 +66,9 @@ inline std::vector<Entry> entries()
     all.push_back(
         {idOf(engine::ShortNameWanted {}), engine::SuggestionText(engine::ShortNameWanted {})});
     for (engine::Int16 number = 1; number <= 9; ++number) {
+        const engine::BirthReading &reading = engine::BirthReadingFor(number);
         for (const BirthField &field : BirthFields)
-            all.push_back({idOf(number, field), engine::BirthReadingFor(number).*field.text});
+            all.push_back({idOf(reading, field), reading.*field.text});
     }
     return all;
 }

@@ -33,7 +33,7 @@ BirthTexts birthTexts(engine::Int16 birthNumber)
 {
     const engine::BirthReading &reading = engine::BirthReadingFor(birthNumber);
     const auto field = [&](const ReadingCatalogue::BirthField &which) {
-        return translated(reading.*which.text, ReadingCatalogue::idOf(birthNumber, which));
+        return translated(reading.*which.text, ReadingCatalogue::idOf(reading, which));
     };
     const auto &fields = ReadingCatalogue::BirthFields;
     return {QString::fromLatin1(reading.birthNumber.data(),
