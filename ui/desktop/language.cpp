@@ -76,6 +76,19 @@ void useLanguage(const QString &language)
         QCoreApplication::installTranslator(&program);
 }
 
+QString translatedBeforeStart(const char *context, const char *text)
+{
+    static const QTranslator *const translations = [] {
+        auto *loaded = new QTranslator;
+        const QString language = messageLanguage(localeVariablesOfEnvironment());
+        if (TranslatedLanguages.contains(language))
+            (void)loaded->load(QStringLiteral("velmora_") + language, QStringLiteral(":/i18n"));
+        return loaded;
+    }();
+    const QString translated = translations->translate(context, text);
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
 QLocale messageLocale()
 {
     if (currentLanguage == u"de")

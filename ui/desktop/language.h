@@ -29,3 +29,7 @@ void useLanguage(const QString &language);
 
 // The locale that numbers in messages are written in: that of the language in use.
 QLocale messageLocale();
+
+// A text in the language the locale variables pick, for a message given before the application
+// is made, when no translator can be installed yet.
+QString translatedBeforeStart(const char *context, const char *text);

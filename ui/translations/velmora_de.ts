@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>velmora: no display to show its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or set DISPLAY to an X server such as :0</source>
+        <translation>velmora: keine Anzeige, auf der es seine Fenster zeigen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen X-Server wie :0</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open its windows on the display named (%1); check that the desktop session or X server is running, or name another display</source>
+        <translation>velmora: kann seine Fenster auf der angegebenen Anzeige (%1) nicht öffnen; prüfen Sie, ob die Desktop-Sitzung oder der X-Server läuft, oder geben Sie eine andere Anzeige an</translation>
+    </message>
+</context>
+<context>
     <name>InformationTexts</name>
     <message>
         <source>This computer program is your personal Numerologer. <byte value="xd"/>

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>velmora: no display to show its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or set DISPLAY to an X server such as :0</source>
+        <translation>velmora&#xa0;: aucun affichage où montrer ses fenêtres (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)&#xa0;; lancez-le depuis une session de bureau, ou faites pointer DISPLAY vers un serveur X, par exemple :0</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open its windows on the display named (%1); check that the desktop session or X server is running, or name another display</source>
+        <translation>velmora&#xa0;: impossible d’ouvrir ses fenêtres sur l’affichage indiqué (%1)&#xa0;; vérifiez que la session de bureau ou le serveur X est en marche, ou indiquez un autre affichage</translation>
+    </message>
+</context>
+<context>
     <name>InformationTexts</name>
     <message>
         <source>This computer program is your personal Numerologer. <byte value="xd"/>
