@@ -733,7 +733,7 @@ votre aide&#xa0;! Écrivez-moi à&#xa0;: velmora@example.org<byte value="xd"/>
     </message>
     <message>
         <source>Predictions Based On Your Name</source>
-        <translation>D’après votre nom</translation>
+        <translation>Prédictions d’après votre nom</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
