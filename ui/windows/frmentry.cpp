@@ -22,6 +22,7 @@
 
 namespace {
 
+// The month list's rows, in the language the program speaks.
 // clang-format off
 constexpr const char *MonthNames[] = {
     QT_TRANSLATE_NOOP("frmEntry", "January"), QT_TRANSLATE_NOOP("frmEntry", "February"),
@@ -157,6 +158,9 @@ void frmEntry::cmdPredict_Click()
         std::u16string_view(QStringView(name).utf16(), static_cast<std::size_t>(name.size()))));
     windows.mnuNew->setEnabled(false); // already so since Load; a reading is now in progress
 
+    // One handler that tells the answers apart, not an overload set built on a variadic base
+    // class: Qt 6.4's lupdate reads such a base (struct X : Handlers...) as a class of its own and
+    // files this window's texts under it.
     std::visit(
         [this](auto answer) {
             if constexpr (std::is_same_v<decltype(answer), engine::CharacteristicKey>)
