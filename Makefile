@@ -5,7 +5,7 @@
 #   make sanitize     the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   make clang        the same tests built with Clang
 #   make bench        build and run the benchmarks
-#   make bench-ui     time Velmora's start and windows against a bare Qt frame
+#   make bench-ui     time Velmora's start and windows, beside a bare Qt frame
 #   make bench-hugename  what a 10 MiB name costs the entry window
 #   make package      build the Debian package, build-package/velmora_*.deb
 #   make screenshots  render every window to docs/screenshots/

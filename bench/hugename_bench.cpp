@@ -1,6 +1,7 @@
 // What a huge name costs the entry window: a 10 MiB paste into the name box and then Predict,
-// timed step by step, with the memory held afterwards and the processor time taken while the
-// box sits idle with the longest name it holds. A plain line edit given 1 MiB shows what the
+// timed step by step, with the memory held afterwards, the processor time taken while the box
+// sits idle with the longest name it holds, and how long one redraw of that name takes (each
+// blink of the caret is one). A plain line edit given 1 MiB shows what the
 // name box is measured against. Run on the offscreen platform: make bench-hugename.
 
 #include "frmentry.h"
@@ -18,9 +19,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,20 @@ template <class Step> double frozenFor(Step step)
     step();
     QCoreApplication::processEvents();
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The median time of one redraw of a widget, which is what a blink of its caret costs.
+double redrawSeconds(QWidget *widget)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        widget->repaint();
+        times.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
 }
 
 // The share of one core taken while the program waits for the user for a few seconds.
@@ -152,7 +169,9 @@ void nameBox()
         "  idle with the name box focused: %.2f %% of a core with an ordinary name, %.2f %% "
         "with the longest it holds\n",
         ordinary, longest);
-    report("idle, the longest name beyond an ordinary one", longest - ordinary, "%", 0.5);
+    // The caret blinks on at any length; what a user could see is a blink, or a key's echo, that
+    // misses a frame of a 60 Hz screen.
+    report("one redraw of the longest name", redrawSeconds(box) * 1000, "ms", 1000.0 / 60);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
-// Velmora against its floor, the bare Qt frame: runs the two probes (uiprobe.h) one after the
-// other in interleaved rounds, on whatever display the environment gives, and prints for every
-// figure the medians of both, the median of the per-round ratios with their spread, and the goal.
+// Velmora's start and windows, timed: runs the two probes (uiprobe.h), Velmora's and the bare Qt
+// frame's, one after the other in interleaved rounds, on whatever display the environment gives,
+// and prints for every figure the medians of both, the middle half of Velmora's, the median of the
+// per-round comparisons with the bare frame, and the goal. The bare frame's sub-windows are empty,
+// so beside a command it is information only: no program that shows these controls opens its
+// windows as fast. A command's goal is to be painted within one frame of a 60 Hz screen; start-up,
+// where the bare frame does what Velmora does, is held to it.
 //
 //   velmora_uibench [--rounds N]
 
@@ -73,44 +77,61 @@ double quantile(std::vector<double> values, double q)
         + (values[above] - values[below]) * (position - static_cast<double>(below));
 }
 
-// How a figure is compared: as Velmora's time over the floor's, or as the memory it takes on top.
+// What a figure is judged by: its median against the bare frame's (start-up), Velmora's own median
+// time (a command), or nothing (memory, which the bare frame's empty windows do not take).
+enum class Goal { TimesBare, Milliseconds, None };
+
 struct Row
 {
     const char *figure;
-    bool difference;
-    double goal;
+    Goal goal;
+    double limit;
 };
+
+constexpr double OneFrameAt60Hz = 1000.0 / 60;
 
 // clang-format off
 const Row Rows[] = {
-    {StartUp,                  false, 1.05},
-    {"File > New",             false, 1.5},
-    {"Predict to predictions", false, 1.5},
-    {"Predict to suggestion",  false, 1.5},
-    {"What Is Numerology?",    false, 1.5},
-    {"About",                  false, 1.5},
-    {"Comments And Bugs",      false, 1.5},
-    {"File > New again",       false, 1.5},
-    {PeakMemory,               true,  2.0},
+    {StartUp,                  Goal::TimesBare,    1.05},
+    {"File > New",             Goal::Milliseconds, OneFrameAt60Hz},
+    {"Predict to predictions", Goal::Milliseconds, OneFrameAt60Hz},
+    {"Predict to suggestion",  Goal::Milliseconds, OneFrameAt60Hz},
+    {"What Is Numerology?",    Goal::Milliseconds, OneFrameAt60Hz},
+    {"About",                  Goal::Milliseconds, OneFrameAt60Hz},
+    {"Comments And Bugs",      Goal::Milliseconds, OneFrameAt60Hz},
+    {"File > New again",       Goal::Milliseconds, OneFrameAt60Hz},
+    {PeakMemory,               Goal::None,         0},
 };
 // clang-format on
 
 void printRow(const Row &row, const std::vector<Run> &bare, const std::vector<Run> &velmora)
 {
+    const bool memory = row.figure == PeakMemory;
     std::vector<double> floor, ours, compared;
     for (std::size_t round = 0; round < bare.size(); ++round) {
         const double b = bare[round].figures.at(row.figure);
         const double v = velmora[round].figures.at(row.figure);
         floor.push_back(b);
         ours.push_back(v);
-        compared.push_back(row.difference ? v - b : v / b);
+        compared.push_back(memory ? v - b : v / b);
     }
-    const double median = quantile(compared, 0.5);
-    std::printf("%-24s %9.2f %9.2f  %s%6.2f  (%5.2f - %5.2f)  %s%.2f%s  %s\n", row.figure,
-                quantile(floor, 0.5), quantile(ours, 0.5), row.difference ? "+" : "x", median,
-                quantile(compared, 0.25), quantile(compared, 0.75),
-                row.difference ? "<= +" : "<= ", row.goal, row.difference ? " MiB" : "",
-                median <= row.goal ? "met" : "MISSED");
+    const double median = quantile(ours, 0.5);
+    const double comparedMedian = quantile(compared, 0.5);
+    std::printf("%-24s %9.2f %9.2f  (%7.2f - %7.2f)  %s%6.2f  ", row.figure, quantile(floor, 0.5),
+                median, quantile(ours, 0.25), quantile(ours, 0.75), memory ? "+" : "x",
+                comparedMedian);
+    switch (row.goal) {
+    case Goal::TimesBare:
+        std::printf("<= %.2f x bare  %s\n", row.limit,
+                    comparedMedian <= row.limit ? "met" : "MISSED");
+        break;
+    case Goal::Milliseconds:
+        std::printf("<= %.1f ms      %s\n", row.limit, median <= row.limit ? "met" : "MISSED");
+        break;
+    case Goal::None:
+        std::printf("information\n");
+        break;
+    }
 }
 
 bool hasEveryFigure(const Run &run)
@@ -150,11 +171,11 @@ int main(int argc, char *argv[])
         velmora.push_back(bareFirst ? *second : *first);
     }
 
-    std::printf("Velmora against the bare Qt frame: %d interleaved rounds on the %s platform\n",
-                rounds, velmora.front().platform.c_str());
-    std::printf("%-24s %9s %9s  %7s  %-15s  %s\n", "", "bare", "Velmora", "median", "(25% - 75%)",
+    std::printf("Velmora and the bare Qt frame: %d interleaved rounds on the %s platform\n", rounds,
+                velmora.front().platform.c_str());
+    std::printf("%-24s %9s %9s  %-19s  %7s  %s\n", "", "bare", "Velmora", "(25% - 75%)", "vs bare",
                 "goal");
-    std::printf("%-24s %9s %9s\n", "", "ms, MiB", "ms, MiB");
+    std::printf("%-24s %9s %9s  %-19s  %7s\n", "", "ms, MiB", "ms, MiB", " of Velmora", "median");
     for (const Row &row : Rows)
         printRow(row, bare, velmora);
     return 0;

@@ -71,7 +71,7 @@ FrameFixture::~FrameFixture()
 int FrameFixture::openWindowCount() const
 {
     int open = 0;
-    for (const QMdiSubWindow *sub : frame->mdiArea->subWindowList()) {
+    for (const QMdiSubWindow *sub : frame->mdiArea()->subWindowList()) {
         const auto *window = qobject_cast<const ChildWindow *>(sub->widget());
         if (window && window->isLoaded())
             ++open;

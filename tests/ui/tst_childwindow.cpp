@@ -32,6 +32,7 @@ private slots:
     void enterPressesTheFocusedButton();
     void closeKeysCloseTheActiveWindow_data();
     void closeKeysCloseTheActiveWindow();
+    void ctrlF4IsTheProgramsOwnOnXcb();
     void systemMenuOpensByKeys();
     void systemMenuOffersNoSize_data();
     void systemMenuOffersNoSize();
@@ -215,7 +216,7 @@ void tst_childwindow::enterPressesTheFocusedButton()
     flushEvents();
 
     QStringList opened;
-    for (const QMdiSubWindow *sub : f.frame->mdiArea->subWindowList()) {
+    for (const QMdiSubWindow *sub : f.frame->mdiArea()->subWindowList()) {
         const auto *shown = qobject_cast<const ChildWindow *>(sub->widget());
         if (shown && shown->isLoaded())
             opened << shown->objectName();
@@ -257,6 +258,17 @@ void tst_childwindow::closeKeysCloseTheActiveWindow()
     QCOMPARE(f.openWindowCount(), 1);
     // Closed through its Unload handler: the reading windows give New back.
     QVERIFY(menuCommand(*f.frame, "mnuNew")->isEnabled());
+}
+
+// The offscreen platform binds Ctrl+F4 to Close itself (so there the rows above cannot tell the
+// program's binding from Qt's); on xcb with no desktop named, Close is Ctrl+W alone, and Ctrl+F4
+// closes a window only through the program. The suite runs this and the rows above on xcb too.
+void tst_childwindow::ctrlF4IsTheProgramsOwnOnXcb()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("for the xcb platform (tst_childwindow_on_xcb)");
+    QVERIFY(!QKeySequence::keyBindings(QKeySequence::Close)
+                 .contains(QKeySequence(Qt::ControlModifier | Qt::Key_F4)));
 }
 
 void tst_childwindow::systemMenuOpensByKeys()

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStyleHints>
 #include <QThread>
 
 // Clipboard data that reaches a text box other than through the Edit menu, and what the desktop
@@ -38,7 +37,6 @@ private slots:
     void contextMenuWaitsForNoOwner();
     void nameBoxIgnoresAnUnreadableClipboard();
     void nameBoxTypesNothingPastItsBound();
-    void longNameHoldsTheCaretOnlyWhileFocused();
 };
 
 namespace {
@@ -495,28 +493,6 @@ void tst_clipboard::nameBoxTypesNothingPastItsBound()
     QCOMPARE(box->text(), full);
     QTest::keyClicks(box, "bc");
     QCOMPARE(box->text(), full + u'b');
-}
-
-void tst_clipboard::longNameHoldsTheCaretOnlyWhileFocused()
-{
-    QStyleHints *hints = QGuiApplication::styleHints();
-    const int blink = hints->cursorFlashTime();
-    QVERIFY(blink > 0);
-    {
-        FrameFixture f;
-        NameBox *box = nameBoxWithSelection(*f.frame);
-        box->setFocus();
-        box->setText(QString(NameBox::LongName, u'a'));
-        QCOMPARE(hints->cursorFlashTime(), blink);
-        box->insert(QStringLiteral("b"));
-        QCOMPARE(hints->cursorFlashTime(), 0);
-
-        f.frame->windows().entry->lstMonth->setFocus();
-        QCOMPARE(hints->cursorFlashTime(), blink);
-        box->setFocus();
-        QCOMPARE(hints->cursorFlashTime(), 0);
-    } // the window goes with the focus still in the box
-    QCOMPARE(hints->cursorFlashTime(), blink);
 }
 
 VELMORA_TEST_MAIN(tst_clipboard)

@@ -218,8 +218,8 @@ void tst_frame::predictionsWindowStaysReachableByScrolling()
     f.frame->windows().entry->txtName->setText("Ann");
     f.frame->windows().entry->cmdPredict->click();
     flushEvents();
-    QVERIFY(f.frame->windows().prediction->subWindow()->height() > f.frame->mdiArea->height());
-    QTRY_VERIFY(f.frame->mdiArea->verticalScrollBar()->isVisible());
+    QVERIFY(f.frame->windows().prediction->subWindow()->height() > f.frame->mdiArea()->height());
+    QTRY_VERIFY(f.frame->mdiArea()->verticalScrollBar()->isVisible());
 }
 
 void tst_frame::twipsRoundToTheNearestPixel_data()

@@ -108,7 +108,7 @@ QStringList frameState(const FrameFixture &f)
 {
     flushEvents();
     QStringList state;
-    for (const QMdiSubWindow *sub : f.frame->mdiArea->subWindowList())
+    for (const QMdiSubWindow *sub : f.frame->mdiArea()->subWindowList())
         state << QStringLiteral("open: ") + sub->widget()->objectName();
     const ChildWindow *active = f.frame->activeChildWindow();
     state << QStringLiteral("active: ") + (active ? active->objectName() : QStringLiteral("none"));
@@ -192,7 +192,7 @@ void tst_information::enterPressesOk()
     flushEvents();
     QVERIFY(!f.frame->windows().about.isLoaded());
     QCOMPARE(f.openWindowCount(), 0);
-    QVERIFY(f.frame->mdiArea->subWindowList().isEmpty());
+    QVERIFY(f.frame->mdiArea()->subWindowList().isEmpty());
     QVERIFY(f.platform.messageBoxes.isEmpty());
 }
 
@@ -271,7 +271,7 @@ void tst_information::helpCommandTwiceGivesOneWindow()
     ChildWindow &second = openWindow(*f.frame, window);
     flushEvents();
     QCOMPARE(&second, &first);
-    QCOMPARE(f.frame->mdiArea->subWindowList().size(), 2);
+    QCOMPARE(f.frame->mdiArea()->subWindowList().size(), 2);
     QCOMPARE(f.openWindowCount(), 2);
     // The command brings the open window to the front.
     QCOMPARE(f.frame->activeChildWindow(), &first);
@@ -386,7 +386,7 @@ void tst_information::borders()
     QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!sub->windowIcon().isNull());
+    QCOMPARE(sub->windowIcon().cacheKey(), programIcon().cacheKey()); // not Qt's logo
 
     // Not resizable, and a double-click on the title does not maximise it.
     QCOMPARE(sub->minimumSize(), sub->maximumSize());

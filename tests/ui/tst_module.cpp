@@ -112,7 +112,7 @@ ChildWindow *windowOf(QWidget *control)
 
 void focusOn(MDIForm1 &frame, QWidget *control)
 {
-    frame.mdiArea->setActiveSubWindow(windowOf(control)->subWindow());
+    frame.mdiArea()->setActiveSubWindow(windowOf(control)->subWindow());
     control->setFocus();
 }
 
@@ -176,7 +176,7 @@ QString clipboardState(const QString &text)
 QStringList everythingShown(const MDIForm1 &frame)
 {
     QStringList shown {QStringLiteral("clipboard: ") + clipboardState()};
-    for (const QMdiSubWindow *sub : frame.mdiArea->subWindowList()) {
+    for (const QMdiSubWindow *sub : frame.mdiArea()->subWindowList()) {
         for (const QWidget *field : sub->widget()->findChildren<QWidget *>()) {
             if (qobject_cast<const MultiLineTextBox *>(field)
                 || qobject_cast<const QLineEdit *>(field))
@@ -654,7 +654,7 @@ void tst_module::commandsReachTheLastActiveWindowWhileTheProgramIsInactive()
     QApplication::setActiveWindow(nullptr);
     QEvent deactivate(QEvent::ApplicationDeactivate);
     QCoreApplication::sendEvent(qApp, &deactivate);
-    QVERIFY(!f.frame->mdiArea->activeSubWindow());
+    QVERIFY(!f.frame->mdiArea()->activeSubWindow());
 
     menuCommand(*f.frame, "mnuCopy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Smith"));

@@ -42,6 +42,8 @@ private slots:
     void lockedBoxStillSelectsAndTakesTheProgramsText_data();
     void lockedBoxStillSelectsAndTakesTheProgramsText();
     void readingsWrapAndScrollOnlyVertically();
+    void boxesWrapAtWordBoundaries_data();
+    void boxesWrapAtWordBoundaries();
 
     void suggestionClosesThePredictions();
     void suggestionWindowOpens();
@@ -402,6 +404,68 @@ void tst_results::readingsWrapAndScrollOnlyVertically()
     QVERIFY(bottomOfLastLine(dob) > dob->viewport()->height());
     scrollBar->setValue(scrollBar->maximum());
     QVERIFY(bottomOfLastLine(dob) <= dob->viewport()->height());
+}
+
+void tst_results::boxesWrapAtWordBoundaries_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("longWord"); // a word wider than the box, which must break too
+    const QString words = QStringLiteral(
+        "Seven stars rise over the quiet harbour while a lantern sways and the fishermen count "
+        "their nets, mending each knot before the tide turns again at dawn.");
+    const QString longWord = QString(160, u'm');
+    for (const auto &[window, box] :
+         {std::pair {"Prediction", "txtNamePrediction"}, std::pair {"Prediction", "txtPeriods"},
+          std::pair {"Suggestion", "txtError"}}) {
+        QTest::addRow("%s, words", box) << window << box << words << false;
+        // Not the only way to treat such a word, but the program's: the box never scrolls
+        // sideways, so a word wider than a line goes on over the next lines, broken where the
+        // line ends, instead of running past the right edge.
+        QTest::addRow("%s, a word longer than a line", box)
+            << window << box << words + u' ' + longWord + u' ' + words << true;
+    }
+}
+
+// Where the lines break: after a space, or inside a word only where that word alone is wider
+// than the box.
+void tst_results::boxesWrapAtWordBoundaries()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, longWord);
+    FrameFixture f;
+    auto *field = qobject_cast<MultiLineTextBox *>(controlOpenedAsUser(*f.frame, window, box));
+    QVERIFY(field);
+    field->setText(text);
+    flushEvents();
+
+    const int width = field->viewport()->width();
+    const QTextBlock block = field->document()->firstBlock();
+    field->document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    QVERIFY(layout->lineCount() > 2);
+    int breaksInsideWords = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QVERIFY2(line.naturalTextWidth() <= width, qPrintable(QString::number(i)));
+        const int start = line.textStart();
+        if (i == 0 || text.at(start - 1).isSpace())
+            continue;
+        qsizetype first = start;
+        while (first > 0 && !text.at(first - 1).isSpace())
+            --first;
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        const QString word = text.sliced(first, end - first);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(word) > width,
+                 qPrintable(QStringLiteral("line %1 starts inside \"%2\"").arg(i).arg(word)));
+        ++breaksInsideWords;
+    }
+    QCOMPARE(breaksInsideWords > 0, longWord);
 }
 
 void tst_results::suggestionClosesThePredictions()

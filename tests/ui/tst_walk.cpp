@@ -222,7 +222,7 @@ private:
     QList<ChildWindow *> loadedWindows() const
     {
         QList<ChildWindow *> loaded;
-        for (QMdiSubWindow *sub : f.frame->mdiArea->subWindowList()) {
+        for (QMdiSubWindow *sub : f.frame->mdiArea()->subWindowList()) {
             auto *window = qobject_cast<ChildWindow *>(sub->widget());
             if (window && window->isLoaded())
                 loaded << window;
@@ -232,7 +232,7 @@ private:
 
     ChildWindow *activeWindow() const
     {
-        QMdiSubWindow *sub = f.frame->mdiArea->activeSubWindow();
+        QMdiSubWindow *sub = f.frame->mdiArea()->activeSubWindow();
         auto *window = sub ? qobject_cast<ChildWindow *>(sub->widget()) : nullptr;
         return window && window->isLoaded() ? window : nullptr;
     }
@@ -512,7 +512,7 @@ private:
             return chooseMenuCommand();
         ChildWindow *window = pick(loaded);
         note(QStringLiteral("activate %1").arg(className(window)));
-        f.frame->mdiArea->setActiveSubWindow(window->subWindow());
+        f.frame->mdiArea()->setActiveSubWindow(window->subWindow());
     }
 
     void chooseInList()
@@ -523,7 +523,7 @@ private:
         if (entry.subWindow()->isMinimized() || !entry.isVisible())
             return;
         QListWidget *list = chance(50) ? entry.lstMonth : entry.lstDate;
-        f.frame->mdiArea->setActiveSubWindow(entry.subWindow());
+        f.frame->mdiArea()->setActiveSubWindow(entry.subWindow());
         if (chance(60)) {
             const int row = below(list->count());
             list->scrollToItem(list->item(row));

@@ -87,11 +87,15 @@ private:
 
 } // namespace
 
+QAccessibleInterface *subWindowAccessible(const QString &className, QObject *object)
+{
+    return SubWindowAccessible::create(className, object);
+}
+
 ChildWindow::ChildWindow(const QString &caption, QSize clientArea, Border border, qreal facePoints)
     : borderKind(border)
 {
     setWindowTitle(caption);
-    setWindowIcon(programIcon());
     setFixedSize(clientArea);
     setFont(msSansSerif(facePoints));
     useLegibleSelectionColours(this);
@@ -110,9 +114,15 @@ void ChildWindow::unload()
 
 void ChildWindow::setFocusOrder(std::initializer_list<QWidget *> controls)
 {
-    focusOrder = controls;
-    for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    // Tab goes round the sub-window's own controls, as in a window of its own.
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            setTabOrder(previous, control);
+        else
+            firstControl = control;
+        previous = control;
+    }
 }
 
 void ChildWindow::setDefaultButton(QPushButton *button)
@@ -123,8 +133,6 @@ void ChildWindow::setDefaultButton(QPushButton *button)
 
 void ChildWindow::showIn(QMdiArea &area)
 {
-    static const bool installed = (QAccessible::installFactory(&SubWindowAccessible::create), true);
-    Q_UNUSED(installed);
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderKind == Border::FixedWithMinimise)
@@ -136,7 +144,6 @@ void ChildWindow::showIn(QMdiArea &area)
     const QString caption = windowTitle();
     setWindowTitle(QString());
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
-    sub->setWindowIcon(programIcon());
     useLegibleTitleBarColours(sub);
     // Fixed at its full size: a size constraint on the layout would shrink the minimised bar to
     // its margins, with no caption and no way back.
@@ -146,15 +153,15 @@ void ChildWindow::showIn(QMdiArea &area)
     setWindowTitle(caption);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
-    // Ahead of the sub-window's own filter on the window, and of the workspace's on the
-    // sub-window (see eventFilter()).
+    // The filter installed last sees an event first: this one goes ahead of the sub-window's own
+    // on the window, and of the workspace's on the sub-window.
     installEventFilter(this);
     sub->installEventFilter(this);
 
     sub->show();
     area.setActiveSubWindow(sub);
-    if (!focusOrder.isEmpty())
-        focusOrder.first()->setFocus(Qt::OtherFocusReason);
+    if (firstControl)
+        firstControl->setFocus(Qt::OtherFocusReason);
 }
 
 void ChildWindow::addWindowKeys(QMdiSubWindow &sub)
@@ -235,50 +242,79 @@ QWidget *ChildWindow::controlOf(QWidget *widget) const
 
 bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this)
+        return layoutRequestOnWindow(*event);
+    if (watched == parentWidget())
+        return layoutRequestOnClosedSubWindow(*event);
+    // Every other object watched is one of the window's controls, or a part of one.
+    auto *control = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        return keepSelectionOnVisitOutside(control, *static_cast<QFocusEvent *>(event));
+    case QEvent::ToolTip:
+        return showOnlyOwnToolTip(control);
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        return pressOwnButtonForAccessKey(*static_cast<QKeyEvent *>(event));
+    default:
+        return false;
+    }
+}
+
+bool ChildWindow::layoutRequestOnWindow(const QEvent &event) const
+{
     // The window lays out no controls and keeps its size, so a layout request on it, which its
     // buttons post as they are polished once it shows and its labels as their texts change,
     // changes nothing. The sub-window would take it to measure its borders again, eliding its
     // caption once for each of ten parts; its own layout requests, which come whenever the
-    // window's size could change, still reach it. Nothing else of the window's own is watched.
-    if (watched == this)
-        return event->type() == QEvent::LayoutRequest;
+    // window's size could change, still reach it.
+    return event.type() == QEvent::LayoutRequest;
+}
+
+bool ChildWindow::layoutRequestOnClosedSubWindow(const QEvent &event) const
+{
     // Closed, the sub-window only waits for its deletion and never shows again; the layout
     // request that its window's hiding leaves it would have it measure its borders once more.
-    if (watched == parentWidget())
-        return event->type() == QEvent::LayoutRequest && !loaded;
+    return event.type() == QEvent::LayoutRequest && !loaded;
+}
+
+bool ChildWindow::keepSelectionOnVisitOutside(QWidget *control, const QFocusEvent &focusOut) const
+{
     // A line edit drops its selection when the focus leaves it, unless a menu pops up (as a
     // mouse click on the menu bar does) or another program takes the focus. The focus leaving
     // the window, for the menu bar by keys or for another child window, is the same short visit:
     // the window keeps its focused control, and the control its selection, for the Edit
     // commands once the window is active again.
-    if (event->type() == QEvent::FocusOut && visitsOutside(*static_cast<QFocusEvent *>(event))) {
-        if (auto *line = qobject_cast<QLineEdit *>(watched)) {
-            QFocusEvent visit(QEvent::FocusOut, Qt::PopupFocusReason);
-            QCoreApplication::sendEvent(line, &visit);
-            return true;
-        }
-    }
-    // A control shows its own tooltip or none, never that of the frame it lies in.
-    if (event->type() == QEvent::ToolTip
-        && controlOf(static_cast<QWidget *>(watched))->toolTip().isEmpty()) {
-        QToolTip::hideText();
-        return true;
-    }
+    auto *line = qobject_cast<QLineEdit *>(control);
+    if (!line || !visitsOutside(focusOut))
+        return false;
+    QFocusEvent visit(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(line, &visit);
+    return true;
+}
 
+bool ChildWindow::showOnlyOwnToolTip(QWidget *control) const
+{
+    // A control shows its own tooltip or none, never that of the frame it lies in.
+    if (!controlOf(control)->toolTip().isEmpty())
+        return false;
+    QToolTip::hideText();
+    return true;
+}
+
+bool ChildWindow::pressOwnButtonForAccessKey(QKeyEvent &key) const
+{
     // The frame's menu titles share some access keys with buttons of its windows; inside a
     // window its own button wins. Claiming the key before shortcuts are matched keeps the menu
     // bar out of it, and taking the key press keeps a text box from typing the letter. The
     // button acts in the same event, as a click does, not after an animated press.
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (QPushButton *button = buttonForAccessKey(*key)) {
-            key->accept();
-            if (event->type() == QEvent::KeyPress)
-                button->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    QPushButton *button = buttonForAccessKey(key);
+    if (!button)
+        return false;
+    key.accept();
+    if (key.type() == QEvent::KeyPress)
+        button->click();
+    return true;
 }
 
 bool ChildWindow::visitsOutside(const QFocusEvent &focusOut) const
@@ -296,23 +332,6 @@ bool ChildWindow::visitsOutside(const QFocusEvent &focusOut) const
         return !isAncestorOf(next);
     const QMdiSubWindow *sub = subWindow();
     return sub && !(sub->windowState() & Qt::WindowActive);
-}
-
-bool ChildWindow::focusNextPrevChild(bool next)
-{
-    // Tab goes round the window's own controls, as in a window of its own.
-    QList<QWidget *> reachable;
-    for (QWidget *control : std::as_const(focusOrder)) {
-        if (control->isEnabled() && control->isVisible() && (control->focusPolicy() & Qt::TabFocus))
-            reachable.append(control);
-    }
-    if (reachable.isEmpty())
-        return false;
-    const qsizetype current = reachable.indexOf(focusWidget());
-    const qsizetype count = reachable.size();
-    const qsizetype target = current < 0 ? 0 : (current + (next ? 1 : count - 1)) % count;
-    reachable[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 WindowInstance::WindowInstance(QMdiArea &area, Factory create)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QAccessibleInterface;
 class QMdiArea;
 class QMdiSubWindow;
 class QFocusEvent;
@@ -47,7 +48,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class WindowInstance;
@@ -55,6 +55,15 @@ private:
     void showIn(QMdiArea &area);
     static void addWindowKeys(QMdiSubWindow &sub);
     static void offerNoResizing(QMdiSubWindow &sub);
+
+    // The jobs of the event filter, one for each kind of event it watches; each says whether it
+    // took the event.
+    bool layoutRequestOnWindow(const QEvent &event) const;
+    bool layoutRequestOnClosedSubWindow(const QEvent &event) const;
+    bool keepSelectionOnVisitOutside(QWidget *control, const QFocusEvent &focusOut) const;
+    bool showOnlyOwnToolTip(QWidget *control) const;
+    bool pressOwnButtonForAccessKey(QKeyEvent &key) const;
+
     QPushButton *buttonForAccessKey(const QKeyEvent &event) const;
     // Whether the focus, going out of one of the window's controls, leaves the window for a
     // while: for the menu bar, or for another child window.
@@ -64,9 +73,13 @@ private:
 
     const Border borderKind;
     bool loaded = false;
-    QList<QWidget *> focusOrder;
+    QWidget *firstControl = nullptr;
     QPushButton *defaultButton = nullptr;
 };
+
+// What a screen reader is told about the sub-window that holds a child window. An accessibility
+// factory, for QAccessible::installFactory(); it answers only for sub-windows.
+QAccessibleInterface *subWindowAccessible(const QString &className, QObject *object);
 
 // The one instance of a window class: touching it loads and shows the window if it is not
 // loaded; unloading closes it, and the next touch makes a fresh one.

@@ -2,10 +2,8 @@
 
 #include "appearance.h"
 #include "framecaption.h"
-#include "lineeditaccessible.h"
 #include "pentagram.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,8 +57,6 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
 
 void placeLineEdit(QLineEdit *box, const char *name, QRect place)
 {
-    static const bool installed = (QAccessible::installFactory(&fixedLineEditAccessible), true);
-    Q_UNUSED(installed);
     placed(box, name, place);
     useDefaultTextColour(box);
 }

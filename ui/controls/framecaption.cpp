@@ -9,7 +9,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
-#include <QVarLengthArray>
 
 #include <optional>
 
@@ -28,15 +27,10 @@ public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                          const QWidget *widget) const override
     {
-        const auto *frame = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-        if (control != CC_GroupBox || !frame)
-            return QProxyStyle::subControlRect(control, option, part, widget);
-        if (const std::optional<QRect> known = places.find(*frame, part))
-            return *known;
         QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (part == SC_GroupBoxLabel && !frame->text.isEmpty())
+        const auto *frame = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel && frame && !frame->text.isEmpty())
             rect.translate(frame->direction == Qt::RightToLeft ? -CaptionIndent : CaptionIndent, 0);
-        places.keep(*frame, part, rect);
         return rect;
     }
 
@@ -48,7 +42,6 @@ public:
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        const Drawing drawing(places);
         QStyleOptionGroupBox title = *frame;
         title.subControls = frame->subControls & ~SC_GroupBoxFrame;
         // Where the caption is drawn, as the title is drawn below.
@@ -72,65 +65,6 @@ public:
     }
 
 private:
-    // The places of a frame's parts found while it is drawn. Each place of the caption or of a
-    // check box costs the style a measuring of the caption's text, and the same place is asked
-    // for more than once in one drawing. A place is kept for the frame's rectangle, parts shown
-    // and caption (the drawing asks for them with those changed, the rest of the frame as it
-    // is), and only until the drawing ends.
-    class Places
-    {
-    public:
-        std::optional<QRect> find(const QStyleOptionGroupBox &frame, SubControl part) const
-        {
-            for (const Place &place : std::as_const(kept)) {
-                if (place.part == part && place.rect == frame.rect
-                    && place.subControls == frame.subControls && place.text == frame.text)
-                    return place.found;
-            }
-            return std::nullopt;
-        }
-        void keep(const QStyleOptionGroupBox &frame, SubControl part, QRect found)
-        {
-            if (drawing)
-                kept.append({part, frame.rect, frame.subControls, frame.text, found});
-        }
-        void start() { drawing = true; }
-        void finish()
-        {
-            drawing = false;
-            kept.clear();
-        }
-
-    private:
-        struct Place
-        {
-            SubControl part;
-            QRect rect;
-            SubControls subControls;
-            QString text;
-            QRect found;
-        };
-        bool drawing = false;
-        QVarLengthArray<Place, 8> kept;
-    };
-
-    // While a frame is drawn.
-    class Drawing
-    {
-    public:
-        explicit Drawing(Places &kept)
-            : places(kept)
-        {
-            places.start();
-        }
-        ~Drawing() { places.finish(); }
-        Drawing(const Drawing &) = delete;
-        Drawing &operator=(const Drawing &) = delete;
-
-    private:
-        Places &places;
-    };
-
     // How far below the top of its rectangle the style in use draws a frame's top edge, found
     // by drawing one: styles differ, and some leave room for a caption above the line.
     // Nothing when the style draws no frame line there.
@@ -161,7 +95,6 @@ private:
     }
 
     mutable QHash<int, std::optional<int>> offsets;
-    mutable Places places;
 };
 
 } // namespace

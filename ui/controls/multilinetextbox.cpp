@@ -1,9 +1,7 @@
 #include "multilinetextbox.h"
 
-#include "multilinetextboxaccessible.h"
 #include "typing.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -119,8 +117,6 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent, ScrollBar scrollBar)
     setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    static const bool installed = (QAccessible::installFactory(&multiLineTextBoxAccessible), true);
-    Q_UNUSED(installed);
 }
 
 QString MultiLineTextBox::text() const

@@ -17,10 +17,10 @@ public:
     enum class ScrollBar { None, Vertical };
 
     // Wrapping a line that has no word boundary costs time that grows with the square of its
-    // length: 0.2 s at this length, 1.5 s at 100,000 characters and hours at ten million. A
-    // paste, drop or Edit > Paste that would take the text past it changes nothing, and says so
-    // (textTooLong) rather than being cut short; a key or an input method types nothing past it.
-    // Every text of the program is far shorter.
+    // length, so the bound keeps the longest such line from freezing the program. A paste, drop or
+    // Edit > Paste that would take the text past it changes nothing, and says so (textTooLong)
+    // rather than being cut short; a key or an input method types nothing past it. Every text of
+    // the program is far shorter.
     static constexpr qsizetype MaxLength = 32768;
 
     MultiLineTextBox(QWidget *parent, ScrollBar scrollBar);

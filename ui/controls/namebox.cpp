@@ -16,13 +16,6 @@ NameBox::NameBox(QWidget *parent)
     : QLineEdit(parent)
 {
     setMaxLength(MaxLength);
-    connect(this, &QLineEdit::textChanged, this, &NameBox::holdCaretWhileLong);
-}
-
-NameBox::~NameBox()
-{
-    if (heldFlashTime)
-        QGuiApplication::styleHints()->setCursorFlashTime(heldFlashTime);
 }
 
 bool NameBox::takes(const std::optional<QString> &text, qsizetype replaced)
@@ -139,31 +132,4 @@ void NameBox::dropEvent(QDropEvent *event)
         return;
     }
     QLineEdit::dropEvent(event);
-}
-
-void NameBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    holdCaretWhileLong();
-}
-
-void NameBox::focusOutEvent(QFocusEvent *event)
-{
-    QLineEdit::focusOutEvent(event);
-    holdCaretWhileLong();
-}
-
-void NameBox::holdCaretWhileLong()
-{
-    // Only the focused box blinks, so the blink of the whole program can be held while this
-    // one has the focus.
-    const bool hold = hasFocus() && text().size() > LongName;
-    QStyleHints *hints = QGuiApplication::styleHints();
-    if (hold && !heldFlashTime && hints->cursorFlashTime() > 0) {
-        heldFlashTime = hints->cursorFlashTime();
-        hints->setCursorFlashTime(0);
-    } else if (!hold && heldFlashTime) {
-        hints->setCursorFlashTime(heldFlashTime);
-        heldFlashTime = 0;
-    }
 }

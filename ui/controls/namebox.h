@@ -9,25 +9,21 @@ class QMenu;
 // The entry window's name box: a line edit that holds a name of up to MaxLength characters.
 //
 // A line edit lays out its whole line as one paragraph, draws all of it whenever any of it is
-// drawn (the caret's blink included) and keeps an undo record for every character pasted:
-// about 80 bytes a character, and 150 to 200 ns a character every half second. MaxLength keeps
-// that small and fixed. A paste, drop, key or input method's text that would take the name past
-// it changes nothing, and a paste or drop says so (textTooLong) instead of being cut short; a paste
-// from a clipboard that cannot be read changes nothing either (clipboardUnreadable). Past LongName
-// characters the caret stops blinking while the box has the focus, so that a long name costs
-// nothing while idle.
+// drawn (the caret's blink included) and keeps an undo record for every character pasted, so
+// its memory and the work of every blink grow with its text. MaxLength keeps them small and
+// fixed. A paste, drop, key or input method's text that would take the name past it changes
+// nothing, and a paste or drop says so (textTooLong) instead of being cut short; a paste from a
+// clipboard that cannot be read changes nothing either (clipboardUnreadable).
 class NameBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    // Far beyond any name, and twice what a 16-bit length could count, yet at most a few
-    // megabytes and about 10 ms a redraw.
+    // Far beyond any name, and twice what a 16-bit length could count, yet short enough that
+    // redrawing the whole line, as every blink of the caret does, stays cheap.
     static constexpr int MaxLength = 65536;
-    static constexpr int LongName = 1024;
 
     explicit NameBox(QWidget *parent);
-    ~NameBox() override;
 
 signals:
     // A text of this many characters did not go in, as the name would have grown too long.
@@ -40,8 +36,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Whether a paste or drop of text in place of `replaced` characters may go ahead; says why
@@ -50,7 +44,4 @@ private:
     // How many characters may go in place of `replaced` characters.
     qsizetype roomFor(qsizetype replaced) const;
     QMenu *makeContextMenu();
-    void holdCaretWhileLong();
-
-    int heldFlashTime = 0; // the blink the caret had before it was held, or 0 if not held
 };

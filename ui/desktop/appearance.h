@@ -7,8 +7,8 @@
 class QWidget;
 
 // Start-up settings shared by the program and its tests: the application's name, version and
-// desktop identity from the build, stand-ins for missing fonts. The program icon is set apart:
-// by the frame on itself and the application, and by each child window on its own.
+// desktop identity from the build, stand-ins for missing fonts. The program icon is set apart,
+// by the frame, as the application's: every window shows it from there.
 void setUpApplication();
 
 // "Velmora 2.0": the application's name and version, as the build gave them.

@@ -85,12 +85,12 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     setTextColour(lblNotNecessary, Colours::Red);
 
     txtName->setToolTip(tr("Please enter your name here"));
-    txtName->setAccessibleName(lblName->text());
     frmDateOfBirth->setToolTip(tr("Please enter your date of birth information here"));
     lstMonth->setAccessibleName(lblMonth->text());
     lstDate->setAccessibleName(lblDate->text());
 
-    // Each label names its control for a screen reader; the captions give them no access keys.
+    // Each label names its control for a screen reader (the lists take their names as well, as
+    // Qt's account of a list ignores its label); the captions give them no access keys.
     lblName->setBuddy(txtName);
     lblMonth->setBuddy(lstMonth);
     lblDate->setBuddy(lstDate);

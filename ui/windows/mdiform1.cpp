@@ -1,5 +1,6 @@
 #include "mdiform1.h"
 
+#include "accessibleclasses.h"
 #include "appearance.h"
 #include "module.h"
 #include "platform.h"
@@ -17,21 +18,22 @@
 
 MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     : QMainWindow(parent)
-    , mdiArea(new QMdiArea(this))
-    , windowSet(*mdiArea, mnuNew, platform)
     , services(platform)
+    , workspace(new QMdiArea(this))
 {
+    installAccessibleClasses();
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Velmora 2.0 - Kestrane"));
 
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    mdiArea->setBackground(palette().brush(QPalette::Dark)); // the application workspace
+    workspace->setObjectName(QStringLiteral("mdiArea"));
+    workspace->setBackground(palette().brush(QPalette::Dark)); // the application workspace
     // A child window taller than the workspace stays reachable.
-    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(mdiArea);
+    workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(workspace);
 
-    connectCommands();
+    QAction *newCommand = addMenus();
+    windowSet = std::make_unique<WindowSet>(*workspace, newCommand, services);
 
     const QSize clientArea = Twips::size(8985, 6765);
     resize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
@@ -43,15 +45,34 @@ void MDIForm1::showProgramIcon()
 {
     // The window system takes the icon's every size at once, for each window that has it. A
     // frame made with an icon is sent them twice, as its native window is made and again as Qt
-    // sets the icon on it; so its native window is made first, without one, and the icon goes
-    // to it once. The application takes it after the frame, which has its own, for the message
-    // boxes and any other window of its own.
+    // sets the icon on it; so its native window is made first, without one. The icon is the
+    // application's, which every window without one of its own shows: the frame, the child
+    // windows' title bars and the message boxes.
     winId();
-    setWindowIcon(programIcon());
     QApplication::setWindowIcon(programIcon());
 }
 
 MDIForm1::~MDIForm1() = default;
+
+QAction *MDIForm1::addMenus()
+{
+    QMenu *file = addMenu("mnuFile", tr("&File"));
+    QAction *newCommand
+        = addCommand(file, "mnuNew", tr("&New"), [this] { windowSet->entry.show(); });
+    addCommand(file, "mnuExit", tr("E&xit"), [this] { services.endProgram(); });
+    QMenu *edit = addMenu("mnuEdit", tr("&Edit"));
+    addCommand(edit, "mnuCut", tr("Cu&t"), [this] { Module::CutSelection(*this); });
+    addCommand(edit, "mnuCopy", tr("&Copy"), [this] { Module::CopySelection(*this); });
+    addCommand(edit, "mnuPaste", tr("&Paste"), [this] { Module::PasteSelection(*this); });
+    QMenu *help = addMenu("mnuHelp", tr("&Help"));
+    addCommand(help, "mnuAboutNumero", tr("&What Is Numerology?"),
+               [this] { windowSet->aboutNumero.show(); });
+    addCommand(help, "mnuAbout", tr("&About %1").arg(applicationTitle()),
+               [this] { windowSet->about.show(); });
+    addCommand(help, "mnuCommentsBugs", tr("&Comments And Bugs"),
+               [this] { windowSet->commentsBugs.show(); });
+    return newCommand;
+}
 
 QMenu *MDIForm1::addMenu(const char *name, const QString &title)
 {
@@ -60,23 +81,13 @@ QMenu *MDIForm1::addMenu(const char *name, const QString &title)
     return menu;
 }
 
-QAction *MDIForm1::addCommand(QMenu *menu, const char *name, const QString &caption)
+template <class Command>
+QAction *MDIForm1::addCommand(QMenu *menu, const char *name, const QString &caption,
+                              Command command)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(caption, this, command);
     action->setObjectName(QString::fromLatin1(name));
     return action;
-}
-
-void MDIForm1::connectCommands()
-{
-    connect(mnuNew, &QAction::triggered, this, [this] { windowSet.entry.show(); });
-    connect(mnuExit, &QAction::triggered, this, [this] { services.endProgram(); });
-    connect(mnuCut, &QAction::triggered, this, [this] { Module::CutSelection(*this); });
-    connect(mnuCopy, &QAction::triggered, this, [this] { Module::CopySelection(*this); });
-    connect(mnuPaste, &QAction::triggered, this, [this] { Module::PasteSelection(*this); });
-    connect(mnuAboutNumero, &QAction::triggered, this, [this] { windowSet.aboutNumero.show(); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { windowSet.about.show(); });
-    connect(mnuCommentsBugs, &QAction::triggered, this, [this] { windowSet.commentsBugs.show(); });
 }
 
 void MDIForm1::centreOnScreen()
@@ -104,7 +115,7 @@ ChildWindow *MDIForm1::activeChildWindow() const
 {
     // The current sub-window is the active one, and stays named while a menu of the frame or
     // another program has the focus.
-    const QMdiSubWindow *sub = mdiArea->currentSubWindow();
+    const QMdiSubWindow *sub = workspace->currentSubWindow();
     auto *window = sub ? qobject_cast<ChildWindow *>(sub->widget()) : nullptr;
     return window && window->isLoaded() ? window : nullptr;
 }
@@ -119,7 +130,7 @@ void MDIForm1::closeEvent(QCloseEvent *event)
         return window && window->isLoaded();
     };
     for (;;) {
-        const QList<QMdiSubWindow *> subWindows = mdiArea->subWindowList();
+        const QList<QMdiSubWindow *> subWindows = workspace->subWindowList();
         const auto open = std::ranges::find_if(subWindows, isOpen);
         if (open == subWindows.end())
             break;

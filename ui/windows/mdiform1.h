@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class ChildWindow;
 class Platform;
 class QAction;
@@ -25,13 +27,13 @@ public:
     ~MDIForm1() override;
 
     Platform &platform() const { return services; }
-    WindowSet &windows() { return windowSet; }
+    WindowSet &windows() { return *windowSet; }
+    // The workspace the child windows open in.
+    QMdiArea *mdiArea() const { return workspace; }
 
     // The active child window, or none. It stays the active one while a menu or another program
     // has the focus.
     ChildWindow *activeChildWindow() const;
-
-    QMdiArea *const mdiArea;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -39,28 +41,17 @@ protected:
 
 private:
     void centreOnScreen();
+    // The menus and their commands, in the order they are shown; gives the New command.
+    QAction *addMenus();
     QMenu *addMenu(const char *name, const QString &title);
-    QAction *addCommand(QMenu *menu, const char *name, const QString &caption);
-    void connectCommands();
+    template <class Command>
+    QAction *addCommand(QMenu *menu, const char *name, const QString &caption, Command command);
     void showProgramIcon();
 
-    QMenu *const mnuFile = addMenu("mnuFile", tr("&File"));
-    QAction *const mnuNew = addCommand(mnuFile, "mnuNew", tr("&New"));
-    QAction *const mnuExit = addCommand(mnuFile, "mnuExit", tr("E&xit"));
-    QMenu *const mnuEdit = addMenu("mnuEdit", tr("&Edit"));
-    QAction *const mnuCut = addCommand(mnuEdit, "mnuCut", tr("Cu&t"));
-    QAction *const mnuCopy = addCommand(mnuEdit, "mnuCopy", tr("&Copy"));
-    QAction *const mnuPaste = addCommand(mnuEdit, "mnuPaste", tr("&Paste"));
-    QMenu *const mnuHelp = addMenu("mnuHelp", tr("&Help"));
-    QAction *const mnuAboutNumero
-        = addCommand(mnuHelp, "mnuAboutNumero", tr("&What Is Numerology?"));
-    QAction *const mnuAbout
-        = addCommand(mnuHelp, "mnuAbout", tr("&About %1").arg(applicationTitle()));
-    QAction *const mnuCommentsBugs
-        = addCommand(mnuHelp, "mnuCommentsBugs", tr("&Comments And Bugs"));
-
-    WindowSet windowSet;
     Platform &services;
+    QMdiArea *const workspace;
+    // Made once the New command it switches is in its menu.
+    std::unique_ptr<WindowSet> windowSet;
     // Whether the frame has been centred with the border and title bar that the window system
     // puts round it, which are known only once it is shown.
     bool centredWithBorder = false;
