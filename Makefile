@@ -65,10 +65,19 @@ bench-hugename:
 	@cmake --build --preset bench -j $(JOBS) --target velmora_hugename_bench
 	@QT_QPA_PLATFORM=offscreen build-bench/bench/velmora_hugename_bench
 
+# One commit gives one package, to the byte, wherever and whenever it is built: every time in it is
+# the commit's (the changelog's outside a git clone), for CPack's archive members and the files in
+# them (SOURCE_DATE_EPOCH) and for the files rcc compiles into the program. CPack gives the
+# archive's members the modes the umask gave them on disk, so the umask is fixed as well. Nothing
+# would redo rcc's output for a new time alone, so a tree built at another time starts afresh.
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l packaging/changelog -STimestamp)
+package: export QT_RCC_SOURCE_DATE_OVERRIDE ?= $(SOURCE_DATE_EPOCH)
 package:
 	@tools/install-deps.sh program package
+	@[ "$$(cat build-package/source-date-epoch 2>/dev/null)" = "$$SOURCE_DATE_EPOCH" ] || rm -rf build-package
 	@cmake --preset package -DVELMORA_WERROR=$(WERROR) >/dev/null
-	@cmake --build --preset package -j $(JOBS) --target package
+	@echo "$$SOURCE_DATE_EPOCH" >build-package/source-date-epoch
+	@umask 022 && cmake --build --preset package -j $(JOBS) --target package
 
 screenshots:
 	@tools/install-deps.sh program

@@ -47,6 +47,42 @@ echo "  no error, no warning"
 echo "appstreamcli validate:"
 appstreamcli validate --no-net --pedantic "$installed"/metainfo/*.metainfo.xml | sed 's/^/  /'
 
+# A search finds Velmora by the same words in the menu and in a software centre, in each language.
+desktop_keywords() { # language ("" for the untranslated set)
+    local key=Keywords
+    [ -z "$1" ] || key="Keywords\[$1\]"
+    sed -n "s/^$key=//p" "$installed"/applications/*.desktop | tr ';' '\n' | sed '/^$/d' | sort
+}
+metainfo_keywords() { # language
+    local lang=""
+    [ -z "$1" ] || lang=" xml:lang=\"$1\""
+    sed -n "s|^ *<keyword$lang>\(.*\)</keyword>\$|\1|p" "$installed"/metainfo/*.metainfo.xml | sort
+}
+languages=$(sed -n 's/^Keywords\[\(.*\)\]=.*/\1/p' "$installed"/applications/*.desktop | paste -sd " ")
+for language in "" $languages; do
+    [ -n "$(desktop_keywords "$language")" ] || fail "the desktop file has no keywords${language:+ in $language}"
+    diff -u <(desktop_keywords "$language") <(metainfo_keywords "$language") \
+        || fail "the desktop file and the AppStream data differ in their keywords${language:+ in $language}"
+done
+echo "keywords: one set in the desktop file and the AppStream data, in English${languages:+ and $languages}"
+
+# Each language that has keywords has every other text of both files too.
+count() { # pattern file
+    grep -c -- "$1" "$2" || true
+}
+desktop=$(ls "$installed"/applications/*.desktop)
+metainfo=$(ls "$installed"/metainfo/*.metainfo.xml)
+for language in $languages; do
+    for key in GenericName Comment; do
+        grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop file has no $key[$language]"
+    done
+    for element in summary p li caption; do
+        [ "$(count "<$element xml:lang=\"$language\">" "$metainfo")" -eq "$(count "<$element>" "$metainfo")" ] \
+            || fail "the AppStream data has not every <$element> in $language"
+    done
+done
+echo "translations: every text of both files in ${languages:-no language}"
+
 echo "lintian:"
 status=0
 output=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?

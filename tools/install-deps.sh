@@ -3,8 +3,8 @@
 # that has them all hears nothing from this script.
 #   tools/install-deps.sh program [tests] [bench] [bench-ui] [clang] [package] ...
 #     program  build and run Velmora: the compiler, CMake, Qt and the fonts the windows use
-#     tests    the test suite: GoogleTest (Qt Test comes with Qt), and an X server (Xvfb) and
-#              xdotool for the tests that run on the xcb platform
+#     tests    the test suite: GoogleTest (Qt Test comes with Qt), and an X server (Xvfb),
+#              xdotool and xcb's headers for the tests that run on the xcb platform
 #     bench    the benchmarks: Google Benchmark
 #     bench-ui the benchmarks, and an X server (Xvfb) for the windows' benchmark
 #     clang    the second compiler
@@ -28,7 +28,7 @@ for purpose in "${@:-program}"; do
             fonts-liberation2   # metric-compatible stand-in for Arial and MS Sans Serif
         )
         ;;
-    tests) packages+=(libgtest-dev xvfb xdotool) ;;
+    tests) packages+=(libgtest-dev xvfb xdotool libxcb1-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
     bench-ui) packages+=(libbenchmark-dev xvfb xauth) ;; # xvfb-run, for `make bench-ui`
     clang) packages+=(clang) ;; # the second compiler, for `make clang`

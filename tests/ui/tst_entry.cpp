@@ -1,3 +1,4 @@
+#include "darkscheme.h"
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
@@ -13,6 +14,8 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 
 // The entry window as the user meets it: what a fresh one shows, the month rule, the Predict
 // command and the window it leaves open, the keyboard, and the window's layout.
@@ -39,6 +42,8 @@ private slots:
     void captionColours();
     void listsLieInFrontOfTheFrame();
     void everyRowShowsItsWholeText();
+    void listsShowWholeRowsOnly_data();
+    void listsShowWholeRowsOnly();
     void tabGoesRoundTheControls();
 };
 
@@ -97,6 +102,32 @@ QString accessibleNameOf(QWidget *control)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// How the rows a list shows fail to fill its box exactly with whole rows, or empty when they do.
+QString partRowsShown(const QListWidget *list)
+{
+    const QRect box = list->viewport()->rect();
+    QRect rowsShown;
+    QStringList faults;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        if (!place.intersects(box))
+            continue;
+        if (!box.contains(place))
+            faults << QStringLiteral("row %1 at %2,%3 %4x%5 is cut off")
+                          .arg(row)
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height());
+        rowsShown |= place;
+    }
+    if (rowsShown != box)
+        faults << QStringLiteral("the rows shown span %1 px, the box %2 px")
+                      .arg(rowsShown.height())
+                      .arg(box.height());
+    return faults.join(u"; ");
 }
 
 } // namespace
@@ -517,6 +548,54 @@ void tst_entry::everyRowShowsItsWholeText()
                      qPrintable(item->text()));
         }
     }
+}
+
+void tst_entry::listsShowWholeRowsOnly_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("month"); // chosen before, so that the day list is rebuilt for it
+    for (const char *scheme : {"light", "dark"}) {
+        const auto row = [scheme](const char *list, int month) {
+            QTest::addRow("%s, %s, month %d", scheme, list, month) << scheme << list << month;
+        };
+        row("lstMonth", 0);
+        row("lstDate", 0);
+        row("lstDate", 1);
+        row("lstDate", 3);
+    }
+}
+
+// The box keeps its place and size (controlPlaces), and its rows fill it: at every place the
+// list scrolls to as the keys move down it, whole rows from its top edge to its foot. Run at
+// 100 % here and at 200 % by tst_entry_at_200_percent.
+void tst_entry::listsShowWholeRowsOnly()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QString, list);
+    QFETCH(int, month);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    if (scheme == u"dark")
+        QApplication::setPalette(adwaitaDarkScheme());
+
+    FrameFixture f;
+    menuCommand(*f.frame, "mnuNew")->trigger();
+    frmEntry &entry = *f.frame->windows().entry;
+    entry.lstMonth->setCurrentRow(month);
+    QListWidget *shown = entry.findChild<QListWidget *>(list);
+    QVERIFY(shown);
+    shown->setCurrentRow(0);
+    QVERIFY(shown->count() > 2);
+    for (int row = 0; row < shown->count(); ++row) {
+        QCOMPARE(shown->currentRow(), row);
+        QVERIFY2(
+            partRowsShown(shown).isEmpty(),
+            qPrintable(QStringLiteral("current row %1: %2").arg(row).arg(partRowsShown(shown))));
+        QTest::keyClick(shown, Qt::Key_Down);
+    }
+    // Scrolled to its foot, as it is now, the list shows its last rows, still whole.
+    QCOMPARE(shown->verticalScrollBar()->value(), shown->verticalScrollBar()->maximum());
 }
 
 void tst_entry::tabGoesRoundTheControls()

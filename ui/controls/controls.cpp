@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,31 @@ template <class Control> Control *placed(Control *control, const char *name, QRe
     control->setGeometry(place);
     return control;
 }
+
+// Rows as tall as the list's box holds a whole number of them, stretched to fill it exactly: a
+// list that scrolls a row at a time then never shows part of a row at its foot.
+class WholeRowsDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WholeRowsDelegate(QListWidget *owner)
+        : QStyledItemDelegate(owner)
+        , list(owner)
+    { }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize row = QStyledItemDelegate::sizeHint(option, index);
+        // The box's inside, less its frame: the list never scrolls sideways, so no scroll bar
+        // takes from its height.
+        const int boxHeight = list->contentsRect().height();
+        const int rows = std::max(1, boxHeight / std::max(1, row.height()));
+        row.setHeight(boxHeight / rows);
+        return row;
+    }
+
+private:
+    QListWidget *list;
+};
 
 } // namespace
 
@@ -52,6 +80,9 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
     // Every row is one line in one face and is drawn the list's full width, so one row's
     // size serves them all: the list measures one row instead of laying out each one's text.
     list->setUniformItemSizes(true);
+    // A row at a time, whatever the style prefers, so that the rows fill the box at every place.
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setItemDelegate(new WholeRowsDelegate(list));
     return list;
 }
 
