@@ -19,6 +19,7 @@ for purpose in "${@:-program}"; do
         packages+=(
             cmake g++ make
             qt6-base-dev        # Qt Widgets
+            libxcb1-dev pkgconf # the X connection that reads the clipboard off the UI thread
             qt6-wayland         # runs natively in a Wayland session
             qt6-tools-dev       # Qt's Linguist tools for CMake (qt_add_translations)
             qt6-tools-dev-tools

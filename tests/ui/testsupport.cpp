@@ -30,11 +30,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::optional<QString> TestPlatform::clipboardText()
+void TestPlatform::readClipboardText(QClipboard::Mode mode, TextArrival arrived)
 {
     if (clipboardBroken)
-        return std::nullopt;
-    return DesktopPlatform::clipboardText();
+        return arrived(std::nullopt);
+    DesktopPlatform::readClipboardText(mode, std::move(arrived));
 }
 
 bool TestPlatform::setClipboardText(const QString &text)

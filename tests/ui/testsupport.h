@@ -37,7 +37,7 @@ public:
     };
 
     void endProgram() override { ++endProgramCalls; }
-    std::optional<QString> clipboardText() override;
+    void readClipboardText(QClipboard::Mode mode, TextArrival arrived) override;
     bool setClipboardText(const QString &text) override;
     void runModal(QMessageBox &box) override;
     void beep() override { ++beeps; }

@@ -4,6 +4,7 @@
 #include "namebox.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
@@ -35,6 +36,12 @@ private slots:
     void nameBoxRefusesWhatItCannotHold();
     void contextMenuWaitsForNoOwner_data();
     void contextMenuWaitsForNoOwner();
+    void dropFromAnotherProgramIsACopy_data();
+    void dropFromAnotherProgramIsACopy();
+    void compositionStaysWhereItWas_data();
+    void compositionStaysWhereItWas();
+    void nameBoxPasteIsAStepOfItsOwn_data();
+    void nameBoxPasteIsAStepOfItsOwn();
     void nameBoxIgnoresAnUnreadableClipboard();
     void nameBoxTypesNothingPastItsBound();
 };
@@ -466,6 +473,154 @@ void tst_clipboard::contextMenuWaitsForNoOwner()
     QVERIFY(paste(answering).second);
     QCOMPARE(textOf(target), textAfterPaste);
     QCOMPARE(answering->formatRequests, 1);
+}
+
+void tst_clipboard::dropFromAnotherProgramIsACopy_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("copyAllowed");
+    QTest::addColumn<bool>("taken");
+
+    const auto rows = [](const char *box, int maxLength) {
+        QTest::addRow("%s, fits", box) << box << 3 << true << true;
+        QTest::addRow("%s, too long", box) << box << maxLength + 1 << true << false;
+        QTest::addRow("%s, a source that only moves", box) << box << 3 << false << false;
+    };
+    rows("name box", NameBox::MaxLength);
+    rows("multi-line box", int(MultiLineTextBox::MaxLength));
+}
+
+// A drag from another program proposes a move: the source deletes its text once the drop is
+// sent, whatever the box then does with it. The box answers copy all the way, so that a text it
+// refuses stays where it was.
+void tst_clipboard::dropFromAnotherProgramIsACopy()
+{
+    QFETCH(QString, box);
+    QFETCH(int, length);
+    QFETCH(bool, copyAllowed);
+    QFETCH(bool, taken);
+    FrameFixture f;
+    QWidget *target = box == u"name box" ? static_cast<QWidget *>(nameBoxWithSelection(*f.frame))
+                                         : suggestionBoxWithSelection(*f.frame)->viewport();
+    QWidget *textBox = box == u"name box" ? target : target->parentWidget();
+    const QString before = textOf(textBox);
+    QMimeData data;
+    data.setText(QString(length, u'x'));
+    const Qt::DropActions allowed = copyAllowed ? Qt::CopyAction | Qt::MoveAction : Qt::MoveAction;
+    const QPoint at(2, 2);
+    const Qt::KeyboardModifiers proposingMove = Qt::ShiftModifier;
+
+    QDragEnterEvent enter(at, allowed, &data, Qt::LeftButton, proposingMove);
+    QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, allowed, &data, Qt::LeftButton, proposingMove);
+    QApplication::sendEvent(target, &move);
+    for (const QDragMoveEvent *passing : {static_cast<QDragMoveEvent *>(&enter), &move}) {
+        QVERIFY(!passing->isAccepted() || passing->dropAction() == Qt::CopyAction);
+        QCOMPARE(passing->isAccepted(), copyAllowed);
+    }
+    QDropEvent drop(QPointF(at), allowed, &data, Qt::LeftButton, proposingMove);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(!drop.isAccepted() || drop.dropAction() == Qt::CopyAction);
+    if (taken) {
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(textOf(textBox).size(), before.size() + length);
+    } else {
+        QCOMPARE(textOf(textBox), before);
+    }
+}
+
+void tst_clipboard::compositionStaysWhereItWas_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("committedAtOnce"); // by the input method, before its late commit
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength"); // 0: only the caret, at selectionStart
+    for (const bool atOnce : {false, true}) {
+        const char *also = atOnce ? ", committed at once too" : "";
+        QTest::addRow("mouse click%s", also) << "mouse" << atOnce << 0 << 0;
+        QTest::addRow("screen reader selection%s", also) << "screen reader" << atOnce << 0 << 3;
+        QTest::addRow("screen reader caret%s", also) << "screen reader caret" << atOnce << 1 << 0;
+    }
+}
+
+// "Ann" and a composed syllable, with the next one still being composed, when the mouse or a
+// screen reader moves the caret or the selection. The input method commits the pending syllable
+// later, as ibus's Hangul does when it is reset, and may have committed it at once too.
+void tst_clipboard::compositionStaysWhereItWas()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, committedAtOnce);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    box->setFocus();
+    box->setText(QStringLiteral("Ann\uD55C")); // the caret at the end
+    const QString pending = QStringLiteral("\uAE00");
+    QInputMethodEvent composing(pending, {});
+    QCoreApplication::sendEvent(box, &composing);
+    QCOMPARE(box->text(), QStringLiteral("Ann\uD55C"));
+
+    if (committedAtOnce) {
+        QInputMethodEvent commit;
+        commit.setCommitString(pending);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+    if (how == u"mouse") {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1, box->height() / 2));
+    } else {
+        QAccessibleTextInterface *text
+            = QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(text);
+        if (selectionLength > 0)
+            text->setSelection(0, selectionStart, selectionStart + selectionLength);
+        else
+            text->setCursorPosition(selectionStart);
+    }
+    // ibus clears the composition, with an event that carries nothing, before the commit.
+    QInputMethodEvent cleared;
+    QCoreApplication::sendEvent(box, &cleared);
+    QInputMethodEvent lateCommit;
+    lateCommit.setCommitString(pending);
+    QCoreApplication::sendEvent(box, &lateCommit);
+
+    QCOMPARE(box->text(), QStringLiteral("Ann\uD55C") + pending);
+    QCOMPARE(box->selectionStart(), selectionLength > 0 ? selectionStart : -1);
+    QCOMPARE(box->selectedText().size(), selectionLength);
+    QCOMPARE(box->cursorPosition(), selectionStart + selectionLength);
+    // What the user types next goes in at the caret, a commit of the same text included.
+    QInputMethodEvent typed;
+    typed.setCommitString(pending);
+    QCoreApplication::sendEvent(box, &typed);
+    QCOMPARE(box->text().count(pending), 2);
+}
+
+void tst_clipboard::nameBoxPasteIsAStepOfItsOwn_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"Ctrl+V", "Shift+Insert", "context menu"})
+        QTest::newRow(how) << how;
+}
+
+// Undo takes back the typing after a paste, then the paste, then the typing before it.
+void tst_clipboard::nameBoxPasteIsAStepOfItsOwn()
+{
+    QFETCH(QString, how);
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    box->clear();
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-Marie"));
+    QTest::keyClicks(box, "Ann");
+    pasteInto(*f.frame, box, how);
+    QTest::keyClicks(box, " Smith");
+    QCOMPARE(box->text(), QStringLiteral("Ann-Marie Smith"));
+    for (const char *before : {"Ann-Marie", "Ann", ""}) {
+        box->undo();
+        QCOMPARE(box->text(), QString::fromLatin1(before));
+    }
 }
 
 void tst_clipboard::nameBoxIgnoresAnUnreadableClipboard()

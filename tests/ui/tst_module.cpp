@@ -218,8 +218,8 @@ void tst_module::commands_data()
         for (const bool byKeys : {false, true}) {
             QTest::addRow("%s%s", name, byKeys ? ", by keys" : "")
                 << QString::fromLatin1(command) << QString::fromLatin1(field) << text << start
-                << length << QString::fromLatin1(clipboard) << textAfter
-                << QString::fromLatin1(clipboardAfter) << byKeys;
+                << length << QString::fromUtf8(clipboard) << textAfter
+                << QString::fromUtf8(clipboardAfter) << byKeys;
         }
     };
     const QString name = QStringLiteral("Ann Smith");
@@ -256,6 +256,11 @@ void tst_module::commands_data()
     row("paste into a predictions box", "Paste", "txtLuckyColours", "Red and blue", 0, 3, "Green",
         "Green and blue", "Green");
     row("paste into the birth number", "Paste", "txtBirthNumber", "7", 0, 1, "9", "9", "9");
+    // The birth number's one character takes the first character of a longer text, silently.
+    row("paste cut to the birth number", "Paste", "txtBirthNumber", "1", 0, 1, "xJ", "x", "xJ");
+    row("paste cut to no half character", "Paste", "txtBirthNumber", "1", 0, 1, "\U0001F600J", "1",
+        "\U0001F600J");
+    row("paste into a full birth number", "Paste", "txtBirthNumber", "7", 1, 0, "9", "7", "9");
     row("paste into the description", "Paste", "txtAbout", none, 0, 0, "Hello. ", "Hello. " + About,
         "Hello. ");
 }
@@ -287,6 +292,7 @@ void tst_module::commands()
     QCOMPARE(textOf(box), textAfter);
     QCOMPARE(clipboardState(), clipboardState(clipboardAfter));
     QCOMPARE(f.platform.beeps, 0);
+    QCOMPARE(f.platform.messageBoxes.size(), 0);
 }
 
 void tst_module::copyKeepsLineBreaks_data()

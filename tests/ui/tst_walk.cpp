@@ -74,6 +74,26 @@ bool fits(const QWidget *box, const QString &text)
     return text.size() <= (line ? line->maxLength() : MultiLineTextBox::MaxLength);
 }
 
+// Whether Edit > Paste cuts a text to the box's room rather than refusing it: a line edit other
+// than the name box, whose limit is the box's own.
+bool cutsPasteToFit(const QWidget *box)
+{
+    return qobject_cast<const QLineEdit *>(box) && !qobject_cast<const NameBox *>(box);
+}
+
+// The whole characters of a text, from its start, that fit the box in place of its selection.
+QString cutToFit(const QWidget *box, const BoxView &view, const QString &text)
+{
+    QString cut;
+    for (const char32_t character : text.toUcs4()) {
+        const QString longer = cut + QString::fromUcs4(&character, 1);
+        if (!fits(box, view.replaced(longer)))
+            break;
+        cut = longer;
+    }
+    return cut;
+}
+
 // A text as a failure message shows it: long ones by their ends and their length.
 QString shown(const QString &text)
 {
@@ -399,10 +419,12 @@ private:
         } else if (command == u"Paste") {
             const QString text
                 = clipboard.kind == Clipboard::Kind::Text ? clipboard.text : QString();
-            if (!fits(box, view->replaced(text)))
-                ++messageBoxes; // refused, not cut short
-            else
+            if (fits(box, view->replaced(text)))
                 expectedText[box] = view->replaced(text);
+            else if (!cutsPasteToFit(box))
+                ++messageBoxes; // refused, not cut short
+            else if (const QString cut = cutToFit(box, *view, text); !cut.isEmpty())
+                expectedText[box] = view->replaced(cut);
         } else {
             clipboard = {Clipboard::Kind::Text, view->selected};
             if (command == u"Cut")
@@ -630,13 +652,17 @@ private:
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
 
-    // What a box's own paste (its keys or its menu) leaves in it.
+    // What a box's own paste (its keys or its menu) leaves in it. It reads the clipboard as
+    // Edit > Paste does.
     void expectOwnPaste(QWidget *box)
     {
         const BoxView view = *viewOf(box);
         if (!view.editable)
             return;
-        if (clipboard.kind == Clipboard::Kind::Text && !fits(box, view.replaced(clipboard.text)))
+        if (f.platform.clipboardBroken)
+            ++beeps;
+        else if (clipboard.kind == Clipboard::Kind::Text
+                 && !fits(box, view.replaced(clipboard.text)))
             ++messageBoxes; // refused, not cut short
         else if (clipboard.kind == Clipboard::Kind::Text)
             expectedText[box] = view.replaced(clipboard.text);

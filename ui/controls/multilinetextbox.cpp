@@ -1,11 +1,14 @@
 #include "multilinetextbox.h"
 
+#include "awaitedpaste.h"
+#include "textdrop.h"
 #include "typing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -190,6 +193,45 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
     QPlainTextEdit::inputMethodEvent(event);
 }
 
+// A drag from within the box names its viewport as its source.
+void MultiLineTextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    QPlainTextEdit::dragEnterEvent(event);
+    takeAsCopyUnlessFrom(viewport(), *event);
+}
+
+void MultiLineTextBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    QPlainTextEdit::dragMoveEvent(event);
+    takeAsCopyUnlessFrom(viewport(), *event);
+}
+
+void MultiLineTextBox::dropEvent(QDropEvent *event)
+{
+    if (!services || !(textInteractionFlags() & Qt::TextEditable)
+        || !mayTakeDrop(viewport(), *event)) {
+        event->ignore();
+        return;
+    }
+    const QPointer<MultiLineTextBox> self(this);
+    const std::optional<QString> text = awaitDroppedText(*services, *event, this);
+    if (!self)
+        return;
+    if (!text) {
+        event->ignore();
+        return;
+    }
+    // The box's own drop takes the text as it has come, and asks the source nothing more.
+    QMimeData taken;
+    taken.setText(*text);
+    QDropEvent handedOn(event->position(), event->possibleActions(), &taken, event->buttons(),
+                        event->modifiers());
+    QPlainTextEdit::dropEvent(&handedOn);
+    event->setDropAction(handedOn.dropAction());
+    event->setAccepted(handedOn.isAccepted());
+    takeAsCopyUnlessFrom(viewport(), *event);
+}
+
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
 {
     // Only the plain text goes in: the box shows nothing else. Qt 6.4's own insertion also
@@ -198,6 +240,12 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
     // for once: hasText() asks twice, and each time waits for an owner that does not answer.
     if (!source || !(textInteractionFlags() & Qt::TextEditable))
         return;
+    // A paste, by its keys, the middle button or the right-click menu.
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (source == clipboard->mimeData(mode))
+            return pasteFrom(mode);
+    }
     const QStringList formats = source->formats();
     const auto offers = [&formats](const QString &format) { return formats.contains(format); };
     if (!std::ranges::any_of(TextFormats, offers))
@@ -215,6 +263,22 @@ bool MultiLineTextBox::canInsertFromMimeData(const QMimeData *source) const
     if (source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard))
         return textInteractionFlags() & Qt::TextEditable;
     return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void MultiLineTextBox::pasteFrom(QClipboard::Mode mode)
+{
+    if (!services)
+        return;
+    // No text on the clipboard pastes nothing, as in the box's own paste.
+    pasteWhenRead(*services, mode, this, [this](const QString &text) {
+        if (!text.isEmpty() && insertByUser(text))
+            ensureCursorVisible();
+    });
+}
+
+void MultiLineTextBox::readClipboardThrough(Platform &platform)
+{
+    services = &platform;
 }
 
 bool MultiLineTextBox::insertByUser(const QString &text)

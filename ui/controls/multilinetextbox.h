@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 
+class Platform;
 class QMimeData;
 
 // A multi-line text box: it wraps at word boundaries (a word longer than a line wherever the
@@ -44,6 +46,11 @@ public:
     // program still can.
     void setLocked(bool locked);
 
+    // A box the user can change is given the platform that reads the clipboard and drops for it,
+    // without holding the program up while their owner answers (awaitedpaste.h). A box without
+    // takes no paste or drop.
+    void readClipboardThrough(Platform &platform);
+
 signals:
     // A text of this many characters did not go in, as the box would have grown too long.
     void textTooLong(qsizetype length);
@@ -51,6 +58,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     // Every paste, drop and middle-button paste comes here.
     void insertFromMimeData(const QMimeData *source) override;
@@ -61,4 +71,8 @@ protected:
 private:
     // How many characters may go in the selection's place.
     qsizetype roomLeft() const;
+    // Pastes the text once it has come, where the platform may still be waiting for it.
+    void pasteFrom(QClipboard::Mode mode);
+
+    Platform *services = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "namebox.h"
 
-#include "platform.h"
+#include "awaitedpaste.h"
+#include "composition.h"
+#include "textdrop.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -10,25 +12,50 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QStyleHints>
 
-NameBox::NameBox(QWidget *parent)
+NameBox::NameBox(Platform &platform, QWidget *parent)
     : QLineEdit(parent)
+    , services(platform)
+    , composition(new CompositionKeeper(*this))
 {
     setMaxLength(MaxLength);
 }
 
-bool NameBox::takes(const std::optional<QString> &text, qsizetype replaced)
+bool NameBox::takes(const QString &text, qsizetype replaced)
 {
-    if (!text) {
-        emit clipboardUnreadable();
-        return false;
-    }
-    if (text->size() > roomFor(replaced)) {
-        emit textTooLong(text->size());
+    if (text.size() > roomFor(replaced)) {
+        emit textTooLong(text.size());
         return false;
     }
     return true;
+}
+
+void NameBox::pasteFrom(QClipboard::Mode mode)
+{
+    pasteWhenRead(services, mode, this, [this](const QString &text) {
+        if (takes(text, selectedText().size()))
+            insertAsOwnStep(text);
+    });
+}
+
+void NameBox::insertAsOwnStep(const QString &text)
+{
+    // The line edit parts its undo history only where the caret moves or a selection goes: its
+    // own paste does so on either side, but insert() joins the typing around it.
+    const auto partHistory = [this] {
+        if (hasSelectedText() || this->text().isEmpty())
+            return;
+        const QSignalBlocker quiet(this);
+        const int at = cursorPosition();
+        setCursorPosition(at > 0 ? at - 1 : at + 1);
+        setCursorPosition(at);
+    };
+    partHistory();
+    insert(text);
+    partHistory();
 }
 
 qsizetype NameBox::roomFor(qsizetype replaced) const
@@ -38,16 +65,13 @@ qsizetype NameBox::roomFor(qsizetype replaced) const
 
 void NameBox::keyPressEvent(QKeyEvent *event)
 {
-    // The key's own paste runs once the text is known to fit: it keeps the paste a step of its
-    // own in the undo history, as typing around it is.
+    composition->keyPressed();
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         const bool selection = event->key() == Qt::Key_Insert
             && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        const auto mode = selection ? QClipboard::Selection : QClipboard::Clipboard;
-        if (!takes(clipboardPlainText(mode), selectedText().size())) {
-            event->accept();
-            return;
-        }
+        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
     }
     // A key whose character does not fit types nothing: the line edit would type as much of it
     // as fits, which can be half of a surrogate pair.
@@ -61,18 +85,21 @@ void NameBox::keyPressEvent(QKeyEvent *event)
 
 void NameBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    // As for a key: the line edit would commit as much as fits.
-    if (!isReadOnly())
-        commitOnlyWhatFits(*event, roomFor(selectedText().size()));
-    QLineEdit::inputMethodEvent(event);
+    composition->deliver(*event, [this](QInputMethodEvent &delivered) {
+        // As for a key: the line edit would commit as much as fits.
+        if (!isReadOnly())
+            commitOnlyWhatFits(delivered, roomFor(selectedText().size()));
+        QLineEdit::inputMethodEvent(&delivered);
+    });
 }
 
 void NameBox::mouseReleaseEvent(QMouseEvent *event)
 {
     // The middle button pastes the selection of the window system in place of nothing.
     if (event->button() == Qt::MiddleButton && !isReadOnly()
-        && QGuiApplication::clipboard()->supportsSelection()
-        && !takes(clipboardPlainText(QClipboard::Selection), 0)) {
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
         event->accept();
         return;
     }
@@ -89,9 +116,9 @@ void NameBox::contextMenuEvent(QContextMenuEvent *event)
 QMenu *NameBox::makeContextMenu()
 {
     // The line edit's own menu, entry for entry, but made without asking the clipboard's owner
-    // whether it holds text: the line edit asks three times over, and an owner that does not
-    // answer kept the menu away for 15 seconds. So Paste is always offered, and asks once, when
-    // chosen; then it does what Ctrl+V does.
+    // whether it holds text: the line edit asks three times over, on the UI thread, and an owner
+    // that does not answer kept the menu away for 15 seconds. So Paste is always offered, and
+    // does what Ctrl+V does when chosen.
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const auto add = [this, menu](const char *caption, QKeySequence::StandardKey key,
@@ -110,11 +137,8 @@ QMenu *NameBox::makeContextMenu()
     menu->addSeparator();
     add("Cu&t", QKeySequence::Cut, "edit-cut", selection, &QLineEdit::cut);
     add("&Copy", QKeySequence::Copy, "edit-copy", selection, &QLineEdit::copy);
-    add("&Paste", QKeySequence::Paste, "edit-paste", true, [this] {
-        const std::optional<QString> pasted = clipboardPlainText(QClipboard::Clipboard);
-        if (takes(pasted, selectedText().size()))
-            insert(*pasted);
-    });
+    add("&Paste", QKeySequence::Paste, "edit-paste", true,
+        [this] { pasteFrom(QClipboard::Clipboard); });
     add("Delete", QKeySequence::UnknownKey, "edit-delete", selection, &QLineEdit::del);
     menu->addSeparator();
     add("Select All", QKeySequence::SelectAll, "edit-select-all",
@@ -122,14 +146,42 @@ QMenu *NameBox::makeContextMenu()
     return menu;
 }
 
+void NameBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    QLineEdit::dragEnterEvent(event);
+    takeAsCopyUnlessFrom(this, *event);
+}
+
+void NameBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    QLineEdit::dragMoveEvent(event);
+    takeAsCopyUnlessFrom(this, *event);
+}
+
 void NameBox::dropEvent(QDropEvent *event)
 {
-    // Text dragged within the box leaves its old place.
-    const qsizetype moved = event->source() == this ? selectedText().size() : 0;
     const QMimeData *dropped = event->mimeData();
-    if (dropped && dropped->hasText() && !takes(dropped->text(), moved)) {
+    if (isReadOnly() || !mayTakeDrop(this, *event) || !dropped || !dropped->hasText()) {
         event->ignore();
         return;
     }
-    QLineEdit::dropEvent(event);
+    // Text dragged within the box leaves its old place.
+    const qsizetype moved = event->source() == this ? selectedText().size() : 0;
+    const QPointer<NameBox> self(this);
+    const std::optional<QString> text = awaitDroppedText(services, *event, this);
+    if (!self)
+        return;
+    if (!text || !takes(*text, moved)) {
+        event->ignore();
+        return;
+    }
+    // The line edit's own drop takes the text as it has come, and asks the source nothing more.
+    QMimeData taken;
+    taken.setText(*text);
+    QDropEvent handedOn(event->position(), event->possibleActions(), &taken, event->buttons(),
+                        event->modifiers());
+    QLineEdit::dropEvent(&handedOn);
+    event->setDropAction(handedOn.dropAction());
+    event->setAccepted(handedOn.isAccepted());
+    takeAsCopyUnlessFrom(this, *event);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
-#include <optional>
-
+class CompositionKeeper;
+class Platform;
 class QMenu;
 
 // The entry window's name box: a line edit that holds a name of up to MaxLength characters.
@@ -12,8 +13,9 @@ class QMenu;
 // drawn (the caret's blink included) and keeps an undo record for every character pasted, so
 // its memory and the work of every blink grow with its text. MaxLength keeps them small and
 // fixed. A paste, drop, key or input method's text that would take the name past it changes
-// nothing, and a paste or drop says so (textTooLong) instead of being cut short; a paste from a
-// clipboard that cannot be read changes nothing either (clipboardUnreadable).
+// nothing, and a paste or drop says so (textTooLong) instead of being cut short. The text of a
+// paste or drop from another program is awaited without holding the program up
+// (awaitedpaste.h).
 class NameBox : public QLineEdit
 {
     Q_OBJECT
@@ -23,25 +25,34 @@ public:
     // redrawing the whole line, as every blink of the caret does, stays cheap.
     static constexpr int MaxLength = 65536;
 
-    explicit NameBox(QWidget *parent);
+    // The platform reads the clipboard and the drops for the box.
+    NameBox(Platform &platform, QWidget *parent);
 
 signals:
     // A text of this many characters did not go in, as the name would have grown too long.
     void textTooLong(qsizetype length);
-    void clipboardUnreadable();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     // Whether a paste or drop of text in place of `replaced` characters may go ahead; says why
     // not when it may not.
-    bool takes(const std::optional<QString> &text, qsizetype replaced);
+    bool takes(const QString &text, qsizetype replaced);
+    // Pastes the clipboard's or the selection's text once it has come, if it fits, as a step
+    // of its own in the undo history, as the line edit's own paste is.
+    void pasteFrom(QClipboard::Mode mode);
+    void insertAsOwnStep(const QString &text);
     // How many characters may go in place of `replaced` characters.
     qsizetype roomFor(qsizetype replaced) const;
     QMenu *makeContextMenu();
+
+    Platform &services;
+    CompositionKeeper *const composition;
 };

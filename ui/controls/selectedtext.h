@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -23,8 +24,12 @@ public:
     virtual QString text() const = 0;
     virtual void replace(const QString &text) = 0;
 
-    // Whether the control can hold its text with the selection replaced by this one, and the
-    // most characters it holds: a text that does not fit is refused rather than cut short.
-    virtual bool fits(const QString &text) const = 0;
+    // The text as the control takes it in place of the selection, or none when it refuses it.
+    // A box whose length limit belongs to what it shows (the birth number's one character) takes
+    // as many whole characters as it has room for, as its limit does for typing, and may take
+    // none; a box whose bound only keeps the program quick takes a text whole or refuses it,
+    // so that nothing is cut short unseen.
+    virtual std::optional<QString> fitted(const QString &text) const = 0;
+    // The most characters the control holds.
     virtual qsizetype capacity() const = 0;
 };

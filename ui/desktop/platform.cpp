@@ -2,10 +2,12 @@
 
 #include "appearance.h"
 #include "language.h"
+#include "selectionreader.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMessageBox>
@@ -31,12 +33,10 @@ template <class Answer> std::optional<Answer> answered(const std::function<Answe
     return answer;
 }
 
-} // namespace
-
-std::optional<QString> clipboardPlainText(QClipboard::Mode mode)
+// The plain text of data offered by another program, asked for once in one form.
+std::optional<QString> offeredPlainText(const QMimeData *data)
 {
     // An emptied clipboard gives no data at all: it holds no text, as one with only a picture.
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
     if (!data)
         return QString();
     // Every request waits for the owner afresh, so each is made once: the formats first, then the
@@ -54,6 +54,14 @@ std::optional<QString> clipboardPlainText(QClipboard::Mode mode)
         return QString();
     return answered<QString>([data] { return data->text(); });
 }
+
+// The plain text of the desktop's clipboard or selection, read on the UI thread.
+std::optional<QString> clipboardPlainText(QClipboard::Mode mode)
+{
+    return offeredPlainText(QGuiApplication::clipboard()->mimeData(mode));
+}
+
+} // namespace
 
 void showMessage(Platform &platform, QWidget *parent, const QString &text,
                  const QString &objectName)
@@ -81,9 +89,29 @@ void DesktopPlatform::endProgram()
     QCoreApplication::exit(0);
 }
 
-std::optional<QString> DesktopPlatform::clipboardText()
+DesktopPlatform::DesktopPlatform()
 {
-    return clipboardPlainText(QClipboard::Clipboard);
+    if (QGuiApplication::platformName() == u"xcb")
+        selectionReader = std::make_unique<SelectionReader>();
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::readClipboardText(QClipboard::Mode mode, TextArrival arrived)
+{
+    if (!selectionReader)
+        return arrived(clipboardPlainText(mode));
+    selectionReader->read(mode == QClipboard::Selection ? SelectionReader::Selection::Primary
+                                                        : SelectionReader::Selection::Clipboard,
+                          std::move(arrived));
+}
+
+void DesktopPlatform::readDroppedText(const QDropEvent &drop, TextArrival arrived)
+{
+    // A drag within the program hands over its own data, which answers at once.
+    if (!selectionReader || drop.source())
+        return arrived(offeredPlainText(drop.mimeData()));
+    selectionReader->read(SelectionReader::Selection::Drop, std::move(arrived));
 }
 
 bool DesktopPlatform::setClipboardText(const QString &text)

@@ -3,10 +3,14 @@
 #include <QClipboard>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+class QDropEvent;
 class QMessageBox;
 class QWidget;
+class SelectionReader;
 
 // The services of the desktop that the program uses and that tests need to watch without
 // letting them act: ending the process, the system clipboard, modal message boxes, the beep.
@@ -20,18 +24,22 @@ public:
     // Ends the program at once with status 0; no window's Unload handler runs.
     virtual void endProgram() = 0;
 
-    // The clipboard's plain text: empty when it holds none, nothing when it cannot be read.
-    virtual std::optional<QString> clipboardText() = 0;
+    // The plain text of the clipboard, of the window system's selection or of a drop, handed to
+    // a function once it has come: empty when there is none, nothing when it cannot be read.
+    using TextArrival = std::function<void(std::optional<QString>)>;
+
+    // Reads the clipboard's or the selection's plain text. Where an owner that does not answer
+    // would hold the program up (X11) the text arrives later, through the event loop; elsewhere
+    // before the call returns.
+    virtual void readClipboardText(QClipboard::Mode mode, TextArrival arrived) = 0;
+    // The same for a drop's text, while the drop is being delivered.
+    virtual void readDroppedText(const QDropEvent &drop, TextArrival arrived) = 0;
     // Replaces the clipboard's plain text; false when the clipboard did not take it.
     virtual bool setClipboardText(const QString &text) = 0;
 
     virtual void runModal(QMessageBox &box) = 0;
     virtual void beep() = 0;
 };
-
-// The plain text of the desktop's clipboard or selection: empty when it holds none, nothing when
-// its owner does not answer.
-std::optional<QString> clipboardPlainText(QClipboard::Mode mode);
 
 // Shows a message in a modal box titled with the application title, with a single OK button and
 // no icon at all: none beside the text and none on the button, where some desktops put one.
@@ -46,9 +54,17 @@ void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsize
 class DesktopPlatform : public Platform
 {
 public:
+    DesktopPlatform();
+    ~DesktopPlatform() override;
+
     void endProgram() override;
-    std::optional<QString> clipboardText() override;
+    void readClipboardText(QClipboard::Mode mode, TextArrival arrived) override;
+    void readDroppedText(const QDropEvent &drop, TextArrival arrived) override;
     bool setClipboardText(const QString &text) override;
     void runModal(QMessageBox &box) override;
     void beep() override;
+
+private:
+    // On X11 only: elsewhere Qt's own clipboard serves.
+    std::unique_ptr<SelectionReader> selectionReader;
 };

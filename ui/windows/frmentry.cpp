@@ -54,7 +54,8 @@ void fillDays(QListWidget *list, int days)
 frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     : ChildWindow(tr("Data Entry Form - Velmora 2.0 "), Twips::size(5550, 4110), Border::Fixed)
     , lblName(makeLabel(this, "lblName", tr("Name"), Twips::rect(360, 360, 975, 375)))
-    , txtName(placeTextBox(new NameBox(this), "txtName", Twips::rect(1440, 360, 2055, 375)))
+    , txtName(
+          placeTextBox(new NameBox(platform, this), "txtName", Twips::rect(1440, 360, 2055, 375)))
     , frmDateOfBirth(makeFrame(this, "frmDateOfBirth", tr("Date Of Birth Information"),
                                Twips::rect(360, 960, 4335, 2175)))
     , lblMonth(makeLabel(frmDateOfBirth, "lblMonth", tr("Month"), Twips::rect(240, 600, 735, 375)))
@@ -110,7 +111,6 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     connect(txtName, &NameBox::textTooLong, this, [this](qsizetype length) {
         tellTextTooLong(services, this, txtName->maxLength(), length);
     });
-    connect(txtName, &NameBox::clipboardUnreadable, this, [this] { services.beep(); });
 }
 
 int frmEntry::DayListFor(std::optional<int> monthIndex)

@@ -34,6 +34,7 @@ frmError::frmError(WindowSet &windowSet, Platform &platform)
     setFocusOrder({Command1, txtError});
 
     connect(Command1, &QPushButton::clicked, this, &frmError::unload);
+    txtError->readClipboardThrough(services);
     connect(txtError, &MultiLineTextBox::textTooLong, this, [this](qsizetype length) {
         tellTextTooLong(services, this, MultiLineTextBox::MaxLength, length);
     });

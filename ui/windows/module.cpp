@@ -1,5 +1,6 @@
 #include "module.h"
 
+#include "awaitedpaste.h"
 #include "mdiform1.h"
 #include "platform.h"
 #include "selectedtext.h"
@@ -41,17 +42,26 @@ void CutSelection(MDIForm1 &frame)
 
 void PasteSelection(MDIForm1 &frame)
 {
-    const std::unique_ptr<SelectedText> selection = focusedSelection(frame);
-    const std::optional<QString> text = selection ? frame.platform().clipboardText() : std::nullopt;
-    if (!text) {
+    const ChildWindow *window = frame.activeChildWindow();
+    QWidget *control = window ? window->focusWidget() : nullptr;
+    if (!SelectedText::of(control)) {
         frame.platform().beep();
         return;
     }
-    if (!selection->fits(*text)) {
-        tellTextTooLong(frame.platform(), &frame, selection->capacity(), text->size());
-        return;
-    }
-    selection->replace(*text);
+    pasteWhenRead(
+        frame.platform(), QClipboard::Clipboard, control, [&frame, control](const QString &text) {
+            const std::unique_ptr<SelectedText> selection = SelectedText::of(control);
+            const std::optional<QString> fitted = selection->fitted(text);
+            if (!fitted) {
+                tellTextTooLong(frame.platform(), &frame, selection->capacity(), text.size());
+                return;
+            }
+            // A text of which not one whole character fits puts nothing in, and takes
+            // nothing away.
+            if (fitted->isEmpty() && !text.isEmpty())
+                return;
+            selection->replace(*fitted);
+        });
 }
 
 } // namespace Module

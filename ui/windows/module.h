@@ -7,7 +7,9 @@ class MDIForm1;
 // control beyond its having text: a read-only box is cut from and pasted into like any other.
 //
 // Where there is nothing to work on (no child window, the focus on a button, a list or a
-// picture) or the clipboard cannot be used, a command changes nothing and beeps.
+// picture) or the clipboard cannot be used, a command changes nothing and beeps. Paste waits for
+// the clipboard's owner without holding the program up, and pastes only into the control it
+// was chosen for, if that is unchanged when the text comes (awaitedpaste.h).
 namespace Module {
 
 void CopySelection(MDIForm1 &frame);
