@@ -83,7 +83,7 @@ screenshots:
 	@tools/install-deps.sh program
 	@$(call configure,OFF)
 	@cmake --build --preset default -j $(JOBS) --target velmora_screenshots
-	@QT_QPA_PLATFORM=offscreen build/tools/velmora_screenshots docs/screenshots
+	@LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=offscreen build/tools/velmora_screenshots docs/screenshots
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

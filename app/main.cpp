@@ -1,6 +1,7 @@
 #include "appearance.h"
 #include "commandline.h"
 #include "displaycheck.h"
+#include "language.h"
 #include "mdiform1.h"
 #include "platform.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(commandLine.argc(), commandLine.argv());
     report.reset();
     setUpApplication();
+    useLanguage(messageLanguage(localeVariablesOfEnvironment()));
 
     DesktopPlatform platform;
     MDIForm1 frame(platform);

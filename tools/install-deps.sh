@@ -23,6 +23,10 @@ for purpose in "${@:-program}"; do
             qt6-base-dev        # Qt Widgets
             libxcb1-dev pkgconf # the X connection that reads the clipboard off the UI thread
             qt6-wayland         # runs natively in a Wayland session
+            qt6-tools-dev       # Qt's Linguist tools for CMake (qt_add_translations)
+            qt6-tools-dev-tools
+            qt6-l10n-tools      # lupdate and lrelease
+            qt6-translations-l10n # Qt's own texts in German and French, built into the program
             fonts-dejavu-core   # fontconfig's sans-serif face, for menus and title bars
             fonts-liberation2   # metric-compatible stand-in for Arial and MS Sans Serif
         )

@@ -1,6 +1,7 @@
 // Renders the frame and each of its windows to PNG files in the folder given, for README.md:
 // once in the light scheme (the style's own palette) and once in a dark one, whose files end in
-// "-dark". Runs on any Qt platform; `make screenshots` uses the offscreen one.
+// "-dark". Runs on any Qt platform; `make screenshots` uses the offscreen one. The windows speak
+// the language the locale variables pick, as the program's do (LANGUAGE=de, for one).
 
 #include "appearance.h"
 #include "darkscheme.h"
@@ -10,6 +11,7 @@
 #include "frmentry.h"
 #include "frmerror.h"
 #include "frmprediction.h"
+#include "language.h"
 #include "mdiform1.h"
 #include "platform.h"
 
@@ -101,6 +103,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    useLanguage(messageLanguage(localeVariablesOfEnvironment())); // as the program does
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QDir().mkpath(folder.path());
 

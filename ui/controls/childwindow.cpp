@@ -187,10 +187,11 @@ void ChildWindow::offerNoResizing(QMdiSubWindow &sub)
     // The window menu offers Size for every sub-window, and Qt offers it again on each restore;
     // choosing it on a fixed window starts a resizing in which nothing moves. It goes each time
     // the menu opens. Qt's own caption for it, in whatever language Qt speaks, finds it.
+    static constexpr char SizeCaption[] = "&Size"; // Qt's text, which our translations leave alone
     QMenu *menu = sub.systemMenu();
     connect(menu, &QMenu::aboutToShow, &sub, [menu] {
         for (QAction *item : menu->actions()) {
-            if (item->text() == QMdiSubWindow::tr("&Size"))
+            if (item->text() == QMdiSubWindow::tr(SizeCaption))
                 item->setVisible(false);
         }
     });

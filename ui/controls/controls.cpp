@@ -6,6 +6,7 @@
 #include "listfocus.h"
 #include "pentagram.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,8 +177,9 @@ QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place, IconFit 
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setLineWidth(2);
     }
-    picture->setAccessibleName(QStringLiteral("Program icon"));
-    picture->setAccessibleDescription(QStringLiteral("A white pentagram on black"));
+    picture->setAccessibleName(QCoreApplication::translate("Controls", "Program icon"));
+    picture->setAccessibleDescription(
+        QCoreApplication::translate("Controls", "A white pentagram on black"));
     return picture;
 }
 

@@ -1,5 +1,7 @@
 #include "displaycheck.h"
 
+#include "language.h"
+
 #include <QList>
 #include <QtGlobal>
 
@@ -14,6 +16,15 @@ struct HeldMessage
     QByteArray category;
     QString text;
 };
+
+constexpr char NoDisplayNamed[] = QT_TRANSLATE_NOOP(
+    "DisplayCheck",
+    "velmora: no display to show its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+    "start it from a desktop session, or set DISPLAY to an X server such as :0");
+constexpr char DisplayUnreachable[] = QT_TRANSLATE_NOOP(
+    "DisplayCheck",
+    "velmora: cannot open its windows on the display named (%1); check that the desktop "
+    "session or X server is running, or name another display");
 
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
@@ -36,10 +47,9 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
         heldMessages.append({type, QByteArray(context.category), text});
         return;
     }
-    std::fprintf(stderr,
-                 "velmora: cannot open its windows on the display named (%s); check that the "
-                 "desktop session or X server is running, or name another display\n",
-                 qPrintable(namedDisplays()));
+    const QString message
+        = translatedBeforeStart("DisplayCheck", DisplayUnreachable).arg(namedDisplays());
+    std::fprintf(stderr, "%s\n", qPrintable(message));
     std::_Exit(1);
 }
 
@@ -51,9 +61,7 @@ QString missingDisplayMessage()
         if (!qEnvironmentVariableIsEmpty(variable))
             return {};
     }
-    return QStringLiteral("velmora: no display to show its windows on (neither DISPLAY nor "
-                          "WAYLAND_DISPLAY is set); start it from a desktop session, or set "
-                          "DISPLAY to an X server such as :0");
+    return translatedBeforeStart("DisplayCheck", NoDisplayNamed);
 }
 
 UnreachableDisplayReport::UnreachableDisplayReport()

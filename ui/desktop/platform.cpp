@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include "appearance.h"
+#include "language.h"
 #include "selectionreader.h"
 
 #include <QAbstractButton>
@@ -73,11 +74,12 @@ void showMessage(Platform &platform, QWidget *parent, const QString &text,
 
 void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale numbers = messageLocale();
     showMessage(platform, parent,
-                QStringLiteral("This text is %1 characters long, and the box holds at most %2. "
-                               "Nothing was changed.")
-                    .arg(english.toString(length), english.toString(limit)),
+                QCoreApplication::translate("Platform",
+                                            "This text is %1 characters long, and the box holds "
+                                            "at most %2. Nothing was changed.")
+                    .arg(numbers.toString(length), numbers.toString(limit)),
                 QStringLiteral("textTooLongBox"));
 }
 

@@ -16,10 +16,10 @@ constexpr auto Vertical = MultiLineTextBox::ScrollBar::Vertical;
 
 // A read-only text lying over its frame, spoken by the frame's caption.
 MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, QGroupBox *frame,
-                            const char *text)
+                            const QString &text)
 {
     MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
-    box->setText(QString::fromLatin1(text));
+    box->setText(text);
     box->setLocked(true);
     // The narrow margin of a plain edit box: the disclaimer's second line needs all the room.
     box->document()->setDocumentMargin(1);
@@ -32,17 +32,16 @@ MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, QGro
 
 frmAbout::frmAbout(Platform &platform)
     : ChildWindow(QString(), Twips::size(5730, 3555), Border::Fixed)
-    , cmdOK(makeButton(this, "cmdOK", QStringLiteral("OK"), Twips::rect(4200, 3000, 1380, 345)))
+    , cmdOK(makeButton(this, "cmdOK", tr("OK"), Twips::rect(4200, 3000, 1380, 345)))
     , picIcon(makeIconPicture(this, "picIcon", Twips::rect(120, 240, 540, 540), IconFit::OwnSize))
     , Frame1(makeFrame(this, "Frame1", applicationTitle(), Twips::rect(720, 120, 4815, 2055)))
     , txtAbout(aboutText(this, "txtAbout", Twips::rect(960, 480, 4335, 1455), Frame1,
-                         InformationTexts::About))
-    , Frame2(makeFrame(this, "Frame2", QStringLiteral("Please Note"),
-                       Twips::rect(120, 2280, 3735, 1215)))
+                         InformationTexts::translated(InformationTexts::About)))
+    , Frame2(makeFrame(this, "Frame2", tr("Please Note"), Twips::rect(120, 2280, 3735, 1215)))
     , txtDisclaimer(aboutText(this, "txtDisclaimer", Twips::rect(240, 2520, 3495, 855), Frame2,
-                              InformationTexts::Disclaimer))
-    , cmdHomepage(makeButton(this, "cmdHomepage", QStringLiteral("REFERENCES"),
-                             Twips::rect(4080, 2520, 1575, 375)))
+                              InformationTexts::translated(InformationTexts::Disclaimer)))
+    , cmdHomepage(
+          makeButton(this, "cmdHomepage", tr("REFERENCES"), Twips::rect(4080, 2520, 1575, 375)))
     , services(platform)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -60,13 +59,13 @@ frmAbout::frmAbout(Platform &platform)
 
 void frmAbout::Load()
 {
-    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+    setWindowTitle(tr("About %1").arg(applicationTitle()));
 }
 
 void frmAbout::cmdHomepage_Click()
 {
     showMessage(services, this,
-                QStringLiteral("Some References Have Been Made To 'Dravek's Numerology And "
-                               "Astrology'"),
+                tr("Some References Have Been Made To '%1'")
+                    .arg(QStringLiteral("Dravek's Numerology And Astrology")),
                 QStringLiteral("referencesBox"));
 }

@@ -10,13 +10,12 @@
 #include <QPushButton>
 
 frmAboutNumero::frmAboutNumero()
-    : ChildWindow(QStringLiteral("What Is Numerology?"), Twips::size(6975, 5520), Border::Fixed)
-    , Frame1(makeFrame(this, "Frame1", QStringLiteral("Numerology - The Science Of Numbers"),
+    : ChildWindow(tr("What Is Numerology?"), Twips::size(6975, 5520), Border::Fixed)
+    , Frame1(makeFrame(this, "Frame1", tr("Numerology - The Science Of Numbers"),
                        Twips::rect(120, 120, 6735, 4455)))
     , Text1(makeMultiLineTextBox(this, "Text1", Twips::rect(360, 480, 6255, 3855),
                                  MultiLineTextBox::ScrollBar::None))
-    , Command1(makeButton(this, "Command1", QStringLiteral("&Close"),
-                          Twips::rect(5280, 4800, 1455, 495)))
+    , Command1(makeButton(this, "Command1", tr("&Close"), Twips::rect(5280, 4800, 1455, 495)))
     , lblWebLink(makeHomePageLabel(this, "lblWebLink", InformationTexts::HomePageAddress,
                                    Twips::rect(480, 4920, 3375, 375)))
 {
@@ -27,7 +26,7 @@ frmAboutNumero::frmAboutNumero()
 
     // Shown, but neither focused nor selected: a disabled box in green, and locked, so that a
     // screen reader does not call it editable.
-    Text1->setText(QString::fromLatin1(InformationTexts::Numerology));
+    Text1->setText(InformationTexts::translated(InformationTexts::Numerology));
     Text1->setLocked(true);
     Text1->setEnabled(false);
     keepLegibleWhenDisabled(Text1);

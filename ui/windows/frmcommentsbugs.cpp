@@ -11,12 +11,12 @@
 #include <QPushButton>
 
 frmCommentsBugs::frmCommentsBugs()
-    : ChildWindow(QStringLiteral("Comments And Bug Reports - Velmora 2.0"), Twips::size(5430, 4305),
+    : ChildWindow(tr("Comments And Bug Reports - Velmora 2.0"), Twips::size(5430, 4305),
                   Border::FixedWithMinimise, 9.75)
-    , cmdOK(makeButton(this, "cmdOK", QStringLiteral("&OK"), Twips::rect(3960, 3720, 1335, 495)))
-    , frmComments(makeFrame(this, "frmComments", QStringLiteral("Do You Have Any Comments?"),
+    , cmdOK(makeButton(this, "cmdOK", tr("&OK"), Twips::rect(3960, 3720, 1335, 495)))
+    , frmComments(makeFrame(this, "frmComments", tr("Do You Have Any Comments?"),
                             Twips::rect(120, 120, 5175, 1095)))
-    , frmBugs(makeFrame(this, "frmBugs", QStringLiteral("Have You Found A Bug?"),
+    , frmBugs(makeFrame(this, "frmBugs", tr("Have You Found A Bug?"),
                         Twips::rect(120, 1440, 5175, 2055)))
     , txtComments(makeLockedTextBox(frmComments, "txtComments", Twips::rect(240, 480, 4695, 375)))
     , txtBugs(makeMultiLineTextBox(frmBugs, "txtBugs", Twips::rect(120, 360, 4935, 1455),
@@ -30,12 +30,12 @@ frmCommentsBugs::frmCommentsBugs()
     setTextColour(frmBugs, Colours::Red);
 
     // Both texts are shown but can be neither focused nor selected.
-    txtComments->setText(QString::fromLatin1(InformationTexts::Comments));
+    txtComments->setText(InformationTexts::translated(InformationTexts::Comments));
     txtComments->setAlignment(Qt::AlignCenter);
     txtComments->setEnabled(false);
     keepLegibleWhenDisabled(txtComments);
     txtComments->setAccessibleName(frmComments->title());
-    txtBugs->setText(QString::fromLatin1(InformationTexts::Bugs));
+    txtBugs->setText(InformationTexts::translated(InformationTexts::Bugs));
     txtBugs->setLocked(true);
     txtBugs->setEnabled(false);
     keepLegibleWhenDisabled(txtBugs);

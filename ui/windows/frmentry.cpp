@@ -7,6 +7,7 @@
 #include "informationtexts.h"
 #include "platform.h"
 #include "reading.h"
+#include "readings.h"
 #include "twips.h"
 #include "windowset.h"
 
@@ -17,7 +18,21 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <type_traits>
+
 namespace {
+
+// The month list's rows, in the language the program speaks.
+// clang-format off
+constexpr const char *MonthNames[] = {
+    QT_TRANSLATE_NOOP("frmEntry", "January"), QT_TRANSLATE_NOOP("frmEntry", "February"),
+    QT_TRANSLATE_NOOP("frmEntry", "March"), QT_TRANSLATE_NOOP("frmEntry", "April"),
+    QT_TRANSLATE_NOOP("frmEntry", "May"), QT_TRANSLATE_NOOP("frmEntry", "June"),
+    QT_TRANSLATE_NOOP("frmEntry", "July"), QT_TRANSLATE_NOOP("frmEntry", "August"),
+    QT_TRANSLATE_NOOP("frmEntry", "September"), QT_TRANSLATE_NOOP("frmEntry", "October"),
+    QT_TRANSLATE_NOOP("frmEntry", "November"), QT_TRANSLATE_NOOP("frmEntry", "December"),
+};
+// clang-format on
 
 std::optional<int> selectedRow(const QListWidget *list)
 {
@@ -34,40 +49,23 @@ void fillDays(QListWidget *list, int days)
         list->addItem(QString::number(day));
 }
 
-template <class... Handlers> struct Overloaded : Handlers...
-{
-    using Handlers::operator()...;
-};
-// GCC deduces the handlers from an aggregate's initialisers; Clang 14 needs to be told.
-template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
-// The engine's texts are plain ASCII.
-QString toQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
-    : ChildWindow(QStringLiteral("Data Entry Form - Velmora 2.0 "), Twips::size(5550, 4110),
-                  Border::Fixed)
-    , lblName(makeLabel(this, "lblName", QStringLiteral("Name"), Twips::rect(360, 360, 975, 375)))
+    : ChildWindow(tr("Data Entry Form - Velmora 2.0 "), Twips::size(5550, 4110), Border::Fixed)
+    , lblName(makeLabel(this, "lblName", tr("Name"), Twips::rect(360, 360, 975, 375)))
     , txtName(
           placeTextBox(new NameBox(platform, this), "txtName", Twips::rect(1440, 360, 2055, 375)))
-    , frmDateOfBirth(makeFrame(this, "frmDateOfBirth", QStringLiteral("Date Of Birth Information"),
+    , frmDateOfBirth(makeFrame(this, "frmDateOfBirth", tr("Date Of Birth Information"),
                                Twips::rect(360, 960, 4335, 2175)))
-    , lblMonth(makeLabel(frmDateOfBirth, "lblMonth", QStringLiteral("Month"),
-                         Twips::rect(240, 600, 735, 375)))
+    , lblMonth(makeLabel(frmDateOfBirth, "lblMonth", tr("Month"), Twips::rect(240, 600, 735, 375)))
     , lstMonth(makeList(this, "lstMonth", Twips::rect(1440, 1440, 1695, 540)))
-    , lblDate(makeLabel(frmDateOfBirth, "lblDate", QStringLiteral("Date"),
-                        Twips::rect(240, 1320, 615, 375)))
+    , lblDate(makeLabel(frmDateOfBirth, "lblDate", tr("Date"), Twips::rect(240, 1320, 615, 375)))
     , lstDate(makeList(this, "lstDate", Twips::rect(1440, 2160, 615, 540)))
     , lblNotNecessary(makeLabel(frmDateOfBirth, "lblNotNecessary",
-                                QStringLiteral("Year Of Birth Is Not Necessary"),
+                                tr("Year Of Birth Is Not Necessary"),
                                 Twips::rect(1920, 1800, 2295, 255)))
-    , cmdPredict(makeButton(this, "cmdPredict", QStringLiteral("&Predict"),
-                            Twips::rect(3600, 3480, 1815, 495)))
+    , cmdPredict(makeButton(this, "cmdPredict", tr("&Predict"), Twips::rect(3600, 3480, 1815, 495)))
     , Image1(makeIconPicture(this, "Image1", Twips::rect(4560, 120, 840, 705), IconFit::Stretched))
     , lblHomePageAddress(makeHomePageLabel(this, "lblHomePageAddress",
                                            InformationTexts::HomePageAddress,
@@ -87,8 +85,8 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     lblNotNecessary->setFont(font()); // the window's own, not its frame's
     setTextColour(lblNotNecessary, Colours::Red);
 
-    txtName->setToolTip(QStringLiteral("Please enter your name here"));
-    frmDateOfBirth->setToolTip(QStringLiteral("Please enter your date of birth information here"));
+    txtName->setToolTip(tr("Please enter your name here"));
+    frmDateOfBirth->setToolTip(tr("Please enter your date of birth information here"));
     lstMonth->setAccessibleName(lblMonth->text());
     lstDate->setAccessibleName(lblDate->text());
 
@@ -102,9 +100,8 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     drawInFrontOf(lstMonth, frmDateOfBirth);
     drawInFrontOf(lstDate, frmDateOfBirth);
 
-    for (const char *month : {"January", "February", "March", "April", "May", "June", "July",
-                              "August", "September", "October", "November", "December"})
-        lstMonth->addItem(QString::fromLatin1(month));
+    for (const char *month : MonthNames)
+        lstMonth->addItem(tr(month));
     fillDays(lstDate, 31);
 
     setFocusOrder({txtName, lstMonth, lstDate, cmdPredict});
@@ -161,11 +158,17 @@ void frmEntry::cmdPredict_Click()
         std::u16string_view(QStringView(name).utf16(), static_cast<std::size_t>(name.size()))));
     windows.mnuNew->setEnabled(false); // already so since Load; a reading is now in progress
 
-    std::visit(Overloaded {
-                   [this](engine::CharacteristicKey key) { showReading(key); },
-                   [this](auto wanted) { showSuggestion(engine::SuggestionText(wanted)); },
-               },
-               verdict);
+    // One handler that tells the answers apart, not an overload set built on a variadic base
+    // class: Qt 6.4's lupdate reads such a base (struct X : Handlers...) as a class of its own and
+    // files this window's texts under it.
+    std::visit(
+        [this](auto answer) {
+            if constexpr (std::is_same_v<decltype(answer), engine::CharacteristicKey>)
+                showReading(answer);
+            else
+                showSuggestion(Readings::suggestionText(answer));
+        },
+        verdict);
 
     // From here on none of this window's controls may be touched: unloading it has closed it.
     // Its Unload handler enables New, which the result window just opened needs disabled.
@@ -176,25 +179,25 @@ void frmEntry::cmdPredict_Click()
 void frmEntry::showReading(engine::CharacteristicKey key)
 {
     windows.prediction.show();
-    windows.prediction->txtNamePrediction->setText(toQString(engine::CharacteristicText(key)));
+    windows.prediction->txtNamePrediction->setText(Readings::characteristicText(key));
 
     engine::DateSelection date;
     if (const auto month = selectedRow(lstMonth))
         date.monthIndex = static_cast<engine::Int16>(*month);
     if (const auto day = selectedRow(lstDate))
         date.dayIndex = static_cast<engine::Int16>(*day);
-    const engine::BirthReading &reading = engine::BirthReadingFor(engine::BirthNumber(date));
+    const Readings::BirthTexts reading = Readings::birthTexts(engine::BirthNumber(date));
 
-    windows.prediction->txtBirthNumber->setText(toQString(reading.birthNumber));
-    windows.prediction->txtPeriods->setText(toQString(reading.periods));
-    windows.prediction->txtLuckyColours->setText(toQString(reading.luckyColours));
-    windows.prediction->txtLuckyDays->setText(toQString(reading.luckyDays));
-    windows.prediction->txtJewels->setText(toQString(reading.jewels));
-    windows.prediction->txtDOBPrediction->setText(toQString(reading.dobPrediction));
+    windows.prediction->txtBirthNumber->setText(reading.birthNumber);
+    windows.prediction->txtPeriods->setText(reading.periods);
+    windows.prediction->txtLuckyColours->setText(reading.luckyColours);
+    windows.prediction->txtLuckyDays->setText(reading.luckyDays);
+    windows.prediction->txtJewels->setText(reading.jewels);
+    windows.prediction->txtDOBPrediction->setText(reading.dobPrediction);
 }
 
-void frmEntry::showSuggestion(std::string_view message)
+void frmEntry::showSuggestion(const QString &message)
 {
     windows.suggestion.show();
-    windows.suggestion->txtError->setText(toQString(message));
+    windows.suggestion->txtError->setText(message);
 }

@@ -48,7 +48,7 @@ private:
     void lstMonth_Click();
     void cmdPredict_Click();
     void showReading(engine::CharacteristicKey key);
-    void showSuggestion(std::string_view message);
+    void showSuggestion(const QString &message);
 
     WindowSet &windows;
     Platform &services;

@@ -13,12 +13,11 @@
 
 frmError::frmError(WindowSet &windowSet, Platform &platform)
     : ChildWindow(QStringLiteral("Velmora 2.0 - Kestrane"), Twips::size(4815, 3015), Border::Fixed)
-    , frmSuggestion(makeFrame(this, "frmSuggestion", QStringLiteral("Suggestion"),
-                              Twips::rect(120, 0, 4575, 1935)))
+    , frmSuggestion(
+          makeFrame(this, "frmSuggestion", tr("Suggestion"), Twips::rect(120, 0, 4575, 1935)))
     , txtError(makeMultiLineTextBox(frmSuggestion, "txtError", Twips::rect(240, 360, 4095, 1335),
                                     MultiLineTextBox::ScrollBar::None))
-    , Command1(makeButton(this, "Command1", QStringLiteral("&Enter Name"),
-                          Twips::rect(3240, 2160, 1455, 615)))
+    , Command1(makeButton(this, "Command1", tr("&Enter Name"), Twips::rect(3240, 2160, 1455, 615)))
     , lblHomePageAddress(makeHomePageLabel(this, "lblHomePageAddress",
                                            InformationTexts::HomePageAddress,
                                            Twips::rect(120, 2280, 3015, 495)))

@@ -57,21 +57,20 @@ MDIForm1::~MDIForm1() = default;
 
 QAction *MDIForm1::addMenus()
 {
-    QMenu *file = addMenu("mnuFile", QStringLiteral("&File"));
+    QMenu *file = addMenu("mnuFile", tr("&File"));
     QAction *newCommand
-        = addCommand(file, "mnuNew", QStringLiteral("&New"), [this] { windowSet->entry.show(); });
-    addCommand(file, "mnuExit", QStringLiteral("E&xit"), [this] { services.endProgram(); });
-    QMenu *edit = addMenu("mnuEdit", QStringLiteral("&Edit"));
-    addCommand(edit, "mnuCut", QStringLiteral("Cu&t"), [this] { Module::CutSelection(*this); });
-    addCommand(edit, "mnuCopy", QStringLiteral("&Copy"), [this] { Module::CopySelection(*this); });
-    addCommand(edit, "mnuPaste", QStringLiteral("&Paste"),
-               [this] { Module::PasteSelection(*this); });
-    QMenu *help = addMenu("mnuHelp", QStringLiteral("&Help"));
-    addCommand(help, "mnuAboutNumero", QStringLiteral("&What Is Numerology?"),
+        = addCommand(file, "mnuNew", tr("&New"), [this] { windowSet->entry.show(); });
+    addCommand(file, "mnuExit", tr("E&xit"), [this] { services.endProgram(); });
+    QMenu *edit = addMenu("mnuEdit", tr("&Edit"));
+    addCommand(edit, "mnuCut", tr("Cu&t"), [this] { Module::CutSelection(*this); });
+    addCommand(edit, "mnuCopy", tr("&Copy"), [this] { Module::CopySelection(*this); });
+    addCommand(edit, "mnuPaste", tr("&Paste"), [this] { Module::PasteSelection(*this); });
+    QMenu *help = addMenu("mnuHelp", tr("&Help"));
+    addCommand(help, "mnuAboutNumero", tr("&What Is Numerology?"),
                [this] { windowSet->aboutNumero.show(); });
-    addCommand(help, "mnuAbout", QStringLiteral("&About ") + applicationTitle(),
+    addCommand(help, "mnuAbout", tr("&About %1").arg(applicationTitle()),
                [this] { windowSet->about.show(); });
-    addCommand(help, "mnuCommentsBugs", QStringLiteral("&Comments And Bugs"),
+    addCommand(help, "mnuCommentsBugs", tr("&Comments And Bugs"),
                [this] { windowSet->commentsBugs.show(); });
     return newCommand;
 }
