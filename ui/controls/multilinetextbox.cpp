@@ -221,14 +221,7 @@ void MultiLineTextBox::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    // The box's own drop takes the text as it has come, and asks the source nothing more.
-    QMimeData taken;
-    taken.setText(*text);
-    QDropEvent handedOn(event->position(), event->possibleActions(), &taken, event->buttons(),
-                        event->modifiers());
-    QPlainTextEdit::dropEvent(&handedOn);
-    event->setDropAction(handedOn.dropAction());
-    event->setAccepted(handedOn.isAccepted());
+    handOnDroppedText(*event, *text, [this](QDropEvent *drop) { QPlainTextEdit::dropEvent(drop); });
     takeAsCopyUnlessFrom(viewport(), *event);
 }
 

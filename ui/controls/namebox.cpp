@@ -175,13 +175,6 @@ void NameBox::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    // The line edit's own drop takes the text as it has come, and asks the source nothing more.
-    QMimeData taken;
-    taken.setText(*text);
-    QDropEvent handedOn(event->position(), event->possibleActions(), &taken, event->buttons(),
-                        event->modifiers());
-    QLineEdit::dropEvent(&handedOn);
-    event->setDropAction(handedOn.dropAction());
-    event->setAccepted(handedOn.isAccepted());
+    handOnDroppedText(*event, *text, [this](QDropEvent *drop) { QLineEdit::dropEvent(drop); });
     takeAsCopyUnlessFrom(this, *event);
 }

@@ -1,6 +1,7 @@
 #include "textdrop.h"
 
 #include <QDropEvent>
+#include <QMimeData>
 
 void takeAsCopyUnlessFrom(const QObject *box, QDropEvent &event)
 {
@@ -15,4 +16,16 @@ void takeAsCopyUnlessFrom(const QObject *box, QDropEvent &event)
 bool mayTakeDrop(const QObject *box, const QDropEvent &event)
 {
     return event.source() == box || (event.possibleActions() & Qt::CopyAction);
+}
+
+void handOnDroppedText(QDropEvent &event, const QString &text,
+                       const std::function<void(QDropEvent *)> &boxDrop)
+{
+    QMimeData taken;
+    taken.setText(text);
+    QDropEvent handedOn(event.position(), event.possibleActions(), &taken, event.buttons(),
+                        event.modifiers());
+    boxDrop(&handedOn);
+    event.setDropAction(handedOn.dropAction());
+    event.setAccepted(handedOn.isAccepted());
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class QDropEvent;
 class QObject;
+class QString;
 
 // What the text boxes do with text dragged onto them.
 
@@ -13,3 +16,8 @@ class QObject;
 void takeAsCopyUnlessFrom(const QObject *box, QDropEvent &event);
 // Whether the drop can be taken so: false for a drag from elsewhere that allows no copy.
 bool mayTakeDrop(const QObject *box, const QDropEvent &event);
+
+// Hands a drop whose text has been read on to the box's own drop handling, with that text alone,
+// so that the box asks the source nothing more; the drop then answers as the box did.
+void handOnDroppedText(QDropEvent &event, const QString &text,
+                       const std::function<void(QDropEvent *)> &boxDrop);
