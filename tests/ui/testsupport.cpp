@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDebug>
 #include <QHash>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -85,6 +87,25 @@ QAction *menuCommand(const MDIForm1 &frame, const char *name)
     if (!command)
         qFatal("the frame has no menu command %s", name);
     return command;
+}
+
+QMenu *openContextMenuByKey(QWidget *box)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                            box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void pasteFromContextMenu(QWidget *box)
+{
+    QMenu *menu = openContextMenuByKey(box);
+    QVERIFY(menu);
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QStringLiteral("&Paste")))
+            action->trigger();
+    }
+    menu->close();
 }
 
 namespace {

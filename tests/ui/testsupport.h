@@ -17,6 +17,7 @@
 
 class QAction;
 class QListWidget;
+class QMenu;
 class QMdiSubWindow;
 class QWidget;
 class frmEntry;
@@ -65,6 +66,11 @@ struct FrameFixture
 
 // A command of the frame's menus, by its object name ("mnuNew").
 QAction *menuCommand(const MDIForm1 &frame, const char *name);
+
+// Opens a box's right-click menu as the Menu key does, and gives it, or none if none opened.
+QMenu *openContextMenuByKey(QWidget *box);
+// Chooses Paste from a box's right-click menu, opened by the Menu key.
+void pasteFromContextMenu(QWidget *box);
 
 // Opens a child window the way the user gets to it, and gives it: "Entry" by New, "Prediction"
 // by a Predict for the name Ann, "Suggestion" by a Predict for no name, and the Help windows

@@ -153,16 +153,7 @@ void pasteInto(MDIForm1 &frame, NameBox *box, const QString &how)
     } else if (how == u"Edit > Paste") {
         menuCommand(frame, "mnuPaste")->trigger();
     } else if (how == u"context menu") {
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
-                                box->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(box, &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction *action : menu->actions()) {
-            if (action->text().startsWith(QStringLiteral("&Paste")))
-                action->trigger();
-        }
-        menu->close();
+        pasteFromContextMenu(box);
     } else { // a drop from another program, at the end of the name
         auto *data = new QMimeData;
         data->setText(QGuiApplication::clipboard()->text());
@@ -437,10 +428,7 @@ void tst_clipboard::contextMenuWaitsForNoOwner()
     const QString before = textOf(target);
     const auto paste = [target](QMimeData *owner) {
         QGuiApplication::clipboard()->setMimeData(owner);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
-                                target->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(target, &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = openContextMenuByKey(target);
         QStringList entries;
         QAction *pasteEntry = nullptr;
         for (QAction *action : menu ? menu->actions() : QList<QAction *>()) {

@@ -680,11 +680,8 @@ private:
         if (!box)
             return;
         expectOwnPaste(box);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
-                                box->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(box, &event);
+        QMenu *menu = openContextMenuByKey(box);
         menuOpened = true;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return fail(QStringLiteral("the Menu key opened no menu in %1").arg(focusedControl()));
         QTest::keyClick(menu, Qt::Key_P);

@@ -174,16 +174,7 @@ void pasteAsUser(MDIForm1 &frame, QWidget *box, const QString &how)
         // At the start of the first line, in place of nothing.
         QTest::mouseClick(clicked, Qt::MiddleButton, {}, QPoint(1, qMin(6, clicked->height() / 2)));
     } else {
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
-                                box->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(box, &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction *action : menu->actions()) {
-            if (action->text().startsWith(QStringLiteral("&Paste")))
-                action->trigger();
-        }
-        menu->close();
+        pasteFromContextMenu(box);
     }
 }
 
