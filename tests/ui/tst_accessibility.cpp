@@ -38,6 +38,7 @@ private slots:
     void multiLineBoxesTellTheirFaceAndColours_data();
     void multiLineBoxesTellTheirFaceAndColours();
     void menusAreNamed();
+    void openSystemMenuIsAWindowOfTheProgram();
     void workspaceIsAPlainArea();
     void informationTextsReachTheFocusedButton_data();
     void informationTextsReachTheFocusedButton();
@@ -436,6 +437,36 @@ void tst_accessibility::menusAreNamed()
     ChildWindow *opened = openWindowAsUser(*f.frame, QStringLiteral("Prediction"));
     QCOMPARE(accessibleOf(opened->subWindow()->systemMenu())->text(QAccessible::Name),
              opened->windowTitle());
+}
+
+void tst_accessibility::openSystemMenuIsAWindowOfTheProgram()
+{
+    // A system menu names the program as its parent; while it is open the program holds it, so a
+    // screen reader finds it in its place. A menu of the menu bar belongs to its title instead.
+    FrameFixture f;
+    ChildWindow *opened = openWindowAsUser(*f.frame, QStringLiteral("Entry"));
+    QMenu *systemMenu = opened->subWindow()->systemMenu();
+    QAccessibleInterface *program = accessibleOf(qApp);
+    QAccessibleInterface *menu = accessibleOf(systemMenu);
+    QCOMPARE(menu->parent(), program);
+    QCOMPARE(program->indexOfChild(menu), -1);
+
+    opened->subWindow()->showSystemMenu();
+    QTRY_VERIFY(systemMenu->isVisible());
+    const int index = program->indexOfChild(menu);
+    QVERIFY(index >= 0);
+    QCOMPARE(program->child(index), menu);
+    QCOMPARE(program->childCount(), index + 1);
+
+    QMenu *file = f.frame->findChild<QMenu *>(QStringLiteral("mnuFile"));
+    file->popup(f.frame->geometry().center());
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(program->indexOfChild(accessibleOf(file)), -1);
+    file->close();
+
+    systemMenu->close();
+    QTRY_COMPARE(program->indexOfChild(menu), -1);
+    QCOMPARE(program->childCount(), index);
 }
 
 void tst_accessibility::workspaceIsAPlainArea()

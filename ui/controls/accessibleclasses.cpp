@@ -1,5 +1,6 @@
 #include "accessibleclasses.h"
 
+#include "applicationaccessible.h"
 #include "childwindow.h"
 #include "lineeditaccessible.h"
 #include "multilinetextboxaccessible.h"
@@ -11,8 +12,8 @@ void installAccessibleClasses()
 {
     static const bool installed = [] {
         for (const QAccessible::InterfaceFactory factory :
-             {&fixedLineEditAccessible, &multiLineTextBoxAccessible, &subWindowAccessible,
-              &workspaceAccessible})
+             {&applicationAccessible, &fixedLineEditAccessible, &multiLineTextBoxAccessible,
+              &subWindowAccessible, &workspaceAccessible})
             QAccessible::installFactory(factory);
         return true;
     }();

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "focusretelling.h"
+#include "menuopening.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -154,6 +155,7 @@ void ChildWindow::showIn(QMdiArea &area)
     setWindowTitle(caption);
     sub->systemMenu()->setAccessibleName(caption); // a pop-up menu has no name of its own
     retellFocusWhenClosed(sub->systemMenu());
+    tellMenuOpenedWithoutItem(sub->systemMenu());
     retellFocusPassedOn(sub);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "accessibleclasses.h"
 #include "appearance.h"
 #include "focusretelling.h"
+#include "menuopening.h"
 #include "module.h"
 #include "platform.h"
 #include "screenplacement.h"
@@ -40,6 +41,7 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     resize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
     centreOnScreen();
     showProgramIcon();
+    keepPopupsFromActivatingWindow(this);
 }
 
 void MDIForm1::showProgramIcon()
