@@ -314,7 +314,7 @@ STEPS = [
     Step("Tab to Date", keys("Tab"), [r"^Date", r"List with 31 items", r"^1\.?$"],
          [last(r"^1\.?$")]),
     Step("Tab to Predict", keys("Tab"), [r"^Predict push button"]),
-    Step("Tab to Name", keys("Tab"), [r"^Name text", r"selected"],
+    Step("Tab to Name", keys("Tab"), [r"^Name text", r"^Alice Smith selected"],
          [once(r"Alice Smit"), never(r"unselected")]),
     Step("Predict", keys("alt+p"), [r"^Predictions - Velmora 2.0", r"^Close push button"],
          [never(r"layered pane"), never(r"unselected"), last(r"Click Here To Close This Window")]),

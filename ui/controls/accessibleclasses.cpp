@@ -11,7 +11,7 @@ void installAccessibleClasses()
 {
     static const bool installed = [] {
         for (const QAccessible::InterfaceFactory factory :
-             {&fixedLineEditAccessible, &multiLineTextBoxAccessible, &subWindowAccessible,
+             {&lineEditAccessible, &multiLineTextBoxAccessible, &subWindowAccessible,
               &workspaceAccessible})
             QAccessible::installFactory(factory);
         return true;
