@@ -13,7 +13,7 @@ namespace {
 // also takes edits, as the user's own.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface
+                           public EditedAsReplacement
 {
 public:
     // `name` is the box itself when it is the name box, and null for a locked box.
@@ -99,11 +99,6 @@ public:
         return textAttributes(box());
     }
 
-    void deleteText(int startOffset, int endOffset) override
-    {
-        replaceText(startOffset, endOffset, QString());
-    }
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         if (!editable())
