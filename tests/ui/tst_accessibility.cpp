@@ -43,6 +43,7 @@ private slots:
     void workspaceIsAPlainArea();
     void informationTextsReachTheFocusedButton_data();
     void informationTextsReachTheFocusedButton();
+    void frameHoldsTheFocusOnceItsLastWindowCloses();
 };
 
 namespace {
@@ -552,3 +553,28 @@ void tst_accessibility::informationTextsReachTheFocusedButton()
 
 VELMORA_TEST_MAIN(tst_accessibility)
 #include "tst_accessibility.moc"
+
+void tst_accessibility::frameHoldsTheFocusOnceItsLastWindowCloses()
+{
+    // Otherwise nothing would hold the focus, and a screen reader would not say where it is.
+    FrameFixture f;
+    openWindowAsUser(*f.frame, QStringLiteral("About"));
+    ChildWindow *entry = openWindowAsUser(*f.frame, QStringLiteral("Entry"));
+    QVERIFY(entry);
+
+    // Another window is left: it takes the focus, as the workspace hands it on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    flushEvents();
+    QCOMPARE(f.openWindowCount(), 1);
+    QCOMPARE(focusedControl(), QStringLiteral("cmdOK"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    flushEvents();
+    QCOMPARE(f.openWindowCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), f.frame.get());
+
+    // The frame hands it on to the next window opened.
+    QCOMPARE(focusedControl(), QStringLiteral("MDIForm1"));
+    openWindowAsUser(*f.frame, QStringLiteral("Entry"));
+    QCOMPARE(focusedControl(), QStringLiteral("txtName"));
+}
