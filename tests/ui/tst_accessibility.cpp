@@ -5,6 +5,7 @@
 #include "frmerror.h"
 #include "frmprediction.h"
 #include "multilinetextbox.h"
+#include "namebox.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -33,15 +34,17 @@ private slots:
     void onlyEditableBoxesSayEditable();
     void multiLineBoxesReadByWrappedLine();
     void screenReaderEditsAreTheUsers();
+    void screenReaderEditsOfTheNameAreTheUsers();
     void windowsAreShownAndFixed_data();
     void windowsAreShownAndFixed();
-    void multiLineBoxesTellTheirFaceAndColours_data();
-    void multiLineBoxesTellTheirFaceAndColours();
+    void boxesTellTheirFaceAndColours_data();
+    void boxesTellTheirFaceAndColours();
     void menusAreNamed();
     void openSystemMenuIsAWindowOfTheProgram();
     void workspaceIsAPlainArea();
     void informationTextsReachTheFocusedButton_data();
     void informationTextsReachTheFocusedButton();
+    void frameHoldsTheFocusOnceItsLastWindowCloses();
 };
 
 namespace {
@@ -255,11 +258,27 @@ void tst_accessibility::onlyEditableBoxesSayEditable()
         QCOMPARE(textInterface->text(0, textInterface->characterCount()), line->text());
         // Where each character is said to be drawn is where the box, once drawn (it places a
         // centred text as it paints), finds it again.
-        line->grab();
-        for (int offset = 0; offset < textInterface->characterCount(); ++offset) {
-            const QRect character = textInterface->characterRect(offset);
-            const QPoint early(character.left() + character.width() / 4, character.center().y());
-            QCOMPARE(textInterface->offsetAtPoint(early), offset);
+        const auto foundWhereDrawn = [&] {
+            line->grab();
+            const QRect shown(line->mapToGlobal(QPoint()), line->size());
+            int checked = 0;
+            for (int offset = 0; offset < textInterface->characterCount(); ++offset) {
+                const QRect character = textInterface->characterRect(offset);
+                if (!shown.contains(character))
+                    continue;
+                const QPoint early(character.left() + character.width() / 4,
+                                   character.center().y());
+                QCOMPARE(textInterface->offsetAtPoint(early), offset);
+                ++checked;
+            }
+            QVERIFY(checked > 0 || line->text().isEmpty());
+        };
+        foundWhereDrawn();
+        if (editable) {
+            // A name longer than the box, scrolled to its end as typing it leaves it.
+            line->setFocus();
+            line->setText(QString(200, u'W') + QStringLiteral("Smith"));
+            foundWhereDrawn();
         }
     }
     if (auto *box = qobject_cast<MultiLineTextBox *>(widget)) {
@@ -350,6 +369,36 @@ void tst_accessibility::screenReaderEditsAreTheUsers()
     QCOMPARE(f.platform.messageBoxes.size(), 1);
 }
 
+void tst_accessibility::screenReaderEditsOfTheNameAreTheUsers()
+{
+    FrameFixture f;
+    auto *box = qobject_cast<QLineEdit *>(controlOpenedAsUser(*f.frame, "Entry", "txtName"));
+    QVERIFY(box);
+    QAccessibleInterface *accessible = accessibleOf(box);
+    QAccessibleEditableTextInterface *edit = accessible->editableTextInterface();
+    QVERIFY(edit);
+    box->setText(QStringLiteral("Alice"));
+
+    edit->insertText(5, QStringLiteral(" Smith"));
+    edit->replaceText(0, 1, QStringLiteral("E"));
+    edit->deleteText(1, 2);
+    QCOMPARE(box->text(), QStringLiteral("Eice Smith"));
+    accessible->setText(QAccessible::Value, QStringLiteral("Bob"));
+    QCOMPARE(box->text(), QStringLiteral("Bob"));
+    // Each edit is a step the user can undo, as a paste is.
+    box->undo();
+    QCOMPARE(box->text(), QStringLiteral("Eice Smith"));
+
+    // One that would take the name past its bound changes nothing, not even the selection, and
+    // says so.
+    box->setSelection(4, -2);
+    edit->insertText(0, QString(NameBox::MaxLength, u'x'));
+    QCOMPARE(box->text(), QStringLiteral("Eice Smith"));
+    QCOMPARE(box->selectedText(), QStringLiteral("ce"));
+    QCOMPARE(box->cursorPosition(), 2);
+    QCOMPARE(f.platform.messageBoxes.size(), 1);
+}
+
 void tst_accessibility::windowsAreShownAndFixed_data()
 {
     // The predictions window is taller than the workspace of a frame of its first size.
@@ -375,11 +424,17 @@ void tst_accessibility::windowsAreShownAndFixed()
     QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
 }
 
-void tst_accessibility::multiLineBoxesTellTheirFaceAndColours_data()
+void tst_accessibility::boxesTellTheirFaceAndColours_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("colour"); // the ink, as a screen reader is told it
+    QTest::addRow("Entry, txtName") << "Entry"
+                                    << "txtName"
+                                    << "";
+    QTest::addRow("Prediction, txtBirthNumber") << "Prediction"
+                                                << "txtBirthNumber"
+                                                << "";
     QTest::addRow("Prediction, txtNamePrediction") << "Prediction"
                                                    << "txtNamePrediction"
                                                    << "";
@@ -391,37 +446,46 @@ void tst_accessibility::multiLineBoxesTellTheirFaceAndColours_data()
                                                           << "rgb(0,128,0)";
 }
 
-void tst_accessibility::multiLineBoxesTellTheirFaceAndColours()
+void tst_accessibility::boxesTellTheirFaceAndColours()
 {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, colour);
     FrameFixture f;
-    auto *box = qobject_cast<MultiLineTextBox *>(controlOpenedAsUser(*f.frame, window, control));
+    QWidget *box = controlOpenedAsUser(*f.frame, window, control);
     QVERIFY(box);
-    box->setText(QStringLiteral("Some text\r\nover two lines"));
+    if (auto *multiLine = qobject_cast<MultiLineTextBox *>(box))
+        multiLine->setText(QStringLiteral("Some text\r\nover two lines"));
+    else if (auto *line = qobject_cast<QLineEdit *>(box); line && !line->isReadOnly())
+        line->setText(QStringLiteral("Alice Smith"));
     QAccessibleTextInterface *text = accessibleOf(box)->textInterface();
-    int start = -1;
-    int end = -1;
-    const QString attributes = text->attributes(3, &start, &end);
-    // One face and one pair of colours for the whole text.
-    QCOMPARE(start, 0);
-    QCOMPARE(end, text->characterCount());
-    // The face it is drawn in, at its size rounded to whole points.
-    QVERIFY2(attributes.startsWith(QStringLiteral("font-family:\"%1\";font-size:%2pt;")
-                                       .arg(box->font().family())
-                                       .arg(qRound(box->font().pointSizeF()))),
-             qPrintable(attributes));
-    const QPalette::ColorGroup group = box->isEnabled() ? QPalette::Active : QPalette::Disabled;
-    const auto rgb = [](const QColor &c) {
-        return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
-    };
-    const QString ink
-        = colour.isEmpty() ? rgb(box->palette().color(group, QPalette::Text)) : colour;
-    QVERIFY2(attributes.contains(QStringLiteral(";color:%1;").arg(ink)), qPrintable(attributes));
-    QVERIFY2(attributes.contains(QStringLiteral("background-color:%1;")
-                                     .arg(rgb(box->palette().color(group, QPalette::Base)))),
-             qPrintable(attributes));
+    QVERIFY(text->characterCount() > 0);
+    // One face and one pair of colours for the whole text, from wherever it is asked: a screen
+    // reader reads a line run by run, and a run that ended short of the text would leave
+    // characters out.
+    for (const int offset : {0, text->characterCount() - 1}) {
+        int start = -1;
+        int end = -1;
+        const QString attributes = text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, text->characterCount());
+        // The face it is drawn in, at its size rounded to whole points.
+        QVERIFY2(attributes.startsWith(QStringLiteral("font-family:\"%1\";font-size:%2pt;")
+                                           .arg(box->font().family())
+                                           .arg(qRound(box->font().pointSizeF()))),
+                 qPrintable(attributes));
+        const QPalette::ColorGroup group = box->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const auto rgb = [](const QColor &c) {
+            return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+        };
+        const QString ink
+            = colour.isEmpty() ? rgb(box->palette().color(group, QPalette::Text)) : colour;
+        QVERIFY2(attributes.contains(QStringLiteral(";color:%1;").arg(ink)),
+                 qPrintable(attributes));
+        QVERIFY2(attributes.contains(QStringLiteral("background-color:%1;")
+                                         .arg(rgb(box->palette().color(group, QPalette::Base)))),
+                 qPrintable(attributes));
+    }
 }
 
 void tst_accessibility::menusAreNamed()
@@ -520,3 +584,28 @@ void tst_accessibility::informationTextsReachTheFocusedButton()
 
 VELMORA_TEST_MAIN(tst_accessibility)
 #include "tst_accessibility.moc"
+
+void tst_accessibility::frameHoldsTheFocusOnceItsLastWindowCloses()
+{
+    // Otherwise nothing would hold the focus, and a screen reader would not say where it is.
+    FrameFixture f;
+    openWindowAsUser(*f.frame, QStringLiteral("About"));
+    ChildWindow *entry = openWindowAsUser(*f.frame, QStringLiteral("Entry"));
+    QVERIFY(entry);
+
+    // Another window is left: it takes the focus, as the workspace hands it on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    flushEvents();
+    QCOMPARE(f.openWindowCount(), 1);
+    QCOMPARE(focusedControl(), QStringLiteral("cmdOK"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    flushEvents();
+    QCOMPARE(f.openWindowCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), f.frame.get());
+
+    // The frame hands it on to the next window opened.
+    QCOMPARE(focusedControl(), QStringLiteral("MDIForm1"));
+    openWindowAsUser(*f.frame, QStringLiteral("Entry"));
+    QCOMPARE(focusedControl(), QStringLiteral("txtName"));
+}

@@ -12,7 +12,7 @@ void installAccessibleClasses()
 {
     static const bool installed = [] {
         for (const QAccessible::InterfaceFactory factory :
-             {&applicationAccessible, &fixedLineEditAccessible, &multiLineTextBoxAccessible,
+             {&applicationAccessible, &lineEditAccessible, &multiLineTextBoxAccessible,
               &subWindowAccessible, &workspaceAccessible})
             QAccessible::installFactory(factory);
         return true;

@@ -51,3 +51,20 @@ void retellFocusWhenClosed(QMenu *menu)
     QObject::connect(menu, &QMenu::aboutToHide, menu,
                      [] { QMetaObject::invokeMethod(qApp, &retellFocus, Qt::QueuedConnection); });
 }
+
+void holdFocusWhenNoneHas(QWidget *frame)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, frame, [frame](QWidget *, QWidget *now) {
+        if (now)
+            return;
+        // Once the closing has ended: the workspace may yet hand the focus to another window.
+        QMetaObject::invokeMethod(
+            frame,
+            [frame] {
+                if (!QApplication::focusWidget() && frame->isActiveWindow()
+                    && !QApplication::activePopupWidget())
+                    frame->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    });
+}

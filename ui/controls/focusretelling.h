@@ -15,3 +15,8 @@ void retellFocusWhenClosed(QMenu *menu);
 // round to the window's first control does: the sub-window's own focus is told after the
 // control's, and a screen reader would name the window where the control has the focus.
 void retellFocusPassedOn(QWidget *subWindow);
+
+// Has the frame take the focus itself whenever, while it is the active window, nothing in it
+// has: as when the window that held the focus has closed and no other is left. A screen reader
+// then tells the user they are back at the frame, where otherwise it would say nothing at all.
+void holdFocusWhenNoneHas(QWidget *frame);

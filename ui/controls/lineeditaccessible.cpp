@@ -1,26 +1,31 @@
 #include "lineeditaccessible.h"
 
+#include "namebox.h"
 #include "textboxaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
-#include <QStyle>
+#include <algorithm>
 
 namespace {
 
-// Apart from its not being editable, the box is told as Qt tells a line edit: its text, its
-// selection and its caret.
-class FixedLineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+// The box is told as Qt tells a line edit: its text, its selection and its caret; the name box
+// also takes edits, as the user's own.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public EditedAsReplacement
 {
 public:
-    explicit FixedLineEditAccessible(QLineEdit *box)
+    // `name` is the box itself when it is the name box, and null for a locked box.
+    LineEditAccessible(QLineEdit *box, NameBox *name)
         : QAccessibleWidget(box, QAccessible::EditableText)
+        , nameBox(name)
     { }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = readableWhenDisabled(box(), QAccessibleWidget::state());
-        state.editable = box()->isEnabled() && !box()->isReadOnly();
+        state.editable = editable();
         state.readOnly = !state.editable;
         state.selectableText = box()->isEnabled();
         return state;
@@ -29,10 +34,19 @@ public:
     {
         return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
     }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface && editable())
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -61,23 +75,15 @@ public:
     int characterCount() const override { return int(box()->text().size()); }
     QRect characterRect(int offset) const override
     {
-        // Laid out as the box draws a text that fits it: one line, aligned, vertically centred.
+        // Placed from where the box draws its caret, which takes in its alignment, its margins
+        // and how far a long text is scrolled: the caret is the middle of the rectangle it is
+        // given, a few pixels wider than the caret on either side.
         const QFontMetrics metrics(box()->font());
         const QString text = box()->text();
-        // Inside the frame's line and the line edit's own margin of 2 pixels.
-        const int inset
-            = box()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box()) + 2;
-        const QRect area = box()->contentsRect().adjusted(inset, 0, -inset, 0);
-        const int width = metrics.horizontalAdvance(text);
-        const Qt::Alignment alignment = QStyle::visualAlignment(
-            box()->layoutDirection(), box()->alignment() & Qt::AlignHorizontal_Mask);
-        int left = area.left();
-        if (alignment & Qt::AlignHCenter)
-            left = area.center().x() - width / 2;
-        else if (alignment & Qt::AlignRight)
-            left = area.right() - width;
-        const QPoint topLeft(left + metrics.horizontalAdvance(text.left(offset)),
-                             area.center().y() - metrics.height() / 2);
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int lineStart = qRound(QRectF(caret).center().x())
+            - metrics.horizontalAdvance(text.left(cursorPosition()));
+        const QPoint topLeft(lineStart + metrics.horizontalAdvance(text.left(offset)), caret.top());
         return QRect(box()->mapToGlobal(topLeft),
                      QSize(metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height()));
     }
@@ -90,21 +96,42 @@ public:
     {
         *startOffset = 0;
         *endOffset = characterCount();
-        return {};
+        return textAttributes(box());
+    }
+
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (!editable())
+            return;
+        const int start = std::clamp(std::min(startOffset, endOffset), 0, characterCount());
+        const int end = std::clamp(std::max(startOffset, endOffset), 0, characterCount());
+        const int caret = cursorPosition();
+        int anchor = caret;
+        if (box()->hasSelectedText())
+            anchor = caret == box()->selectionStart() ? box()->selectionEnd()
+                                                      : box()->selectionStart();
+        box()->setSelection(start, end - start);
+        if (!nameBox->insertByUser(text))
+            box()->setSelection(anchor, caret - anchor);
     }
 
 private:
     QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+    bool editable() const { return nameBox && box()->isEnabled() && !box()->isReadOnly(); }
+
+    NameBox *const nameBox;
 };
 
 } // namespace
 
-QAccessibleInterface *fixedLineEditAccessible(const QString &, QObject *object)
+QAccessibleInterface *lineEditAccessible(const QString &, QObject *object)
 {
-    // A box is told this way if it cannot be edited when it is first asked about, which Qt does
-    // as soon as its text or caret first changes: makeLockedTextBox() locks it before that.
+    if (auto *name = qobject_cast<NameBox *>(object))
+        return new LineEditAccessible(name, name);
+    // A locked box is told this way if it cannot be edited when it is first asked about, which
+    // Qt does as soon as its text or caret first changes: makeLockedTextBox() locks it before.
     auto *box = qobject_cast<QLineEdit *>(object);
     if (box && (box->isReadOnly() || !box->isEnabled()))
-        return new FixedLineEditAccessible(box);
+        return new LineEditAccessible(box, nullptr);
     return nullptr;
 }

@@ -15,7 +15,7 @@ namespace {
 
 class MultiLineTextBoxAccessible : public QAccessibleWidget,
                                    public QAccessibleTextInterface,
-                                   public QAccessibleEditableTextInterface
+                                   public EditedAsReplacement
 {
 public:
     explicit MultiLineTextBoxAccessible(MultiLineTextBox *box)
@@ -127,12 +127,7 @@ public:
         return lineText(lineAt(offset), startOffset, endOffset);
     }
 
-    // Edits go in as the user's would: nothing in a locked box, nothing past the box's bound.
-    void deleteText(int startOffset, int endOffset) override
-    {
-        replaceText(startOffset, endOffset, QString());
-    }
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    // Nothing goes in a locked box, nor past the box's bound.
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         if (!editable())

@@ -35,10 +35,15 @@ bool NameBox::takes(const QString &text, qsizetype replaced)
 
 void NameBox::pasteFrom(QClipboard::Mode mode)
 {
-    pasteWhenRead(services, mode, this, [this](const QString &text) {
-        if (takes(text, selectedText().size()))
-            insertAsOwnStep(text);
-    });
+    pasteWhenRead(services, mode, this, [this](const QString &text) { insertByUser(text); });
+}
+
+bool NameBox::insertByUser(const QString &text)
+{
+    if (isReadOnly() || !takes(text, selectedText().size()))
+        return false;
+    insertAsOwnStep(text);
+    return true;
 }
 
 void NameBox::insertAsOwnStep(const QString &text)

@@ -28,6 +28,11 @@ public:
     // The platform reads the clipboard and the drops for the box.
     NameBox(Platform &platform, QWidget *parent);
 
+    // Puts in what the user gives, from a paste or a screen reader, in place of the selection as
+    // a step of its own in the undo history; a text that would take the name past MaxLength
+    // changes nothing and says so. Returns whether the text went in.
+    bool insertByUser(const QString &text);
+
 signals:
     // A text of this many characters did not go in, as the name would have grown too long.
     void textTooLong(qsizetype length);

@@ -15,3 +15,14 @@ QAccessible::State readableWhenDisabled(const QWidget *box, QAccessible::State s
 // The face, size and colours the box draws its text in, as text attributes ("font-family",
 // "font-size", "color", "background-color"), in the form Qt's own text accessibles use.
 QString textAttributes(const QWidget *box);
+
+// Edits from a screen reader go in as the user's would, each as one replacement of a range.
+class EditedAsReplacement : public QAccessibleEditableTextInterface
+{
+public:
+    void deleteText(int startOffset, int endOffset) final
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString &text) final { replaceText(offset, offset, text); }
+};

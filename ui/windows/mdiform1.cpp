@@ -33,6 +33,7 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(workspace);
+    holdFocusWhenNoneHas(this);
 
     QAction *newCommand = addMenus();
     windowSet = std::make_unique<WindowSet>(*workspace, newCommand, services);
