@@ -501,6 +501,25 @@ void tst_accessibility::menusAreNamed()
     ChildWindow *opened = openWindowAsUser(*f.frame, QStringLiteral("Prediction"));
     QCOMPARE(accessibleOf(opened->subWindow()->systemMenu())->text(QAccessible::Name),
              opened->windowTitle());
+
+    // A right-click menu is named after its box, whose name may come from its label.
+    const struct
+    {
+        const char *window;
+        const char *box;
+        const char *name;
+    } boxes[] = {{"Entry", "txtName", "Name"},
+                 {"Suggestion", "txtError", "Suggestion"},
+                 {"Prediction", "txtNamePrediction", "Predictions Based On Your Name"}};
+    for (const auto &[window, box, name] : boxes) {
+        FrameFixture fresh;
+        QWidget *control = controlOpenedAsUser(*fresh.frame, window, box);
+        QVERIFY2(control, box);
+        QMenu *menu = openContextMenuByKey(control);
+        QVERIFY2(menu, box);
+        QCOMPARE(accessibleOf(menu)->text(QAccessible::Name), QString::fromLatin1(name));
+        menu->close();
+    }
 }
 
 void tst_accessibility::openSystemMenuIsAWindowOfTheProgram()

@@ -1,5 +1,7 @@
 #include "menuopening.h"
 
+#include "focusretelling.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
@@ -48,6 +50,15 @@ void tellMenuOpenedWithoutItem(QMenu *menu)
             },
             Qt::QueuedConnection);
     });
+}
+
+void tellContextMenu(QMenu *menu, QWidget *control)
+{
+    // The control's name may come from its label, which only its accessible account knows.
+    if (QAccessibleInterface *owner = QAccessible::queryAccessibleInterface(control))
+        menu->setAccessibleName(owner->text(QAccessible::Name));
+    tellMenuOpenedWithoutItem(menu);
+    retellFocusWhenClosed(menu);
 }
 
 void keepPopupsFromActivatingWindow(QWidget *window)

@@ -11,6 +11,11 @@ class QWidget;
 // screen reader leaves unsaid, and the user hears nothing of where the keys now go.
 void tellMenuOpenedWithoutItem(QMenu *menu);
 
+// The same for a control's right-click menu, which also opens on no item: named after the
+// control, so that a screen reader says whose menu it is, and the control's focus told again
+// once it has closed.
+void tellContextMenu(QMenu *menu, QWidget *control);
+
 // Keeps a top-level window from telling a screen reader that it was activated whenever one of
 // its pop-ups opens or closes. Qt 6.4 reports each change of the window system's focus to or
 // from a pop-up as an activation of the window under it, which stays the active one all the

@@ -1,12 +1,15 @@
 #include "multilinetextbox.h"
 
 #include "awaitedpaste.h"
+#include "menuopening.h"
 #include "textdrop.h"
 #include "typing.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QTextBlock>
@@ -184,6 +187,15 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The box's own menu, opened as the box opens it, but told to a screen reader.
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    tellContextMenu(menu, this);
+    menu->popup(event->globalPos());
 }
 
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)

@@ -2,6 +2,7 @@
 
 #include "awaitedpaste.h"
 #include "composition.h"
+#include "menuopening.h"
 #include "textdrop.h"
 #include "typing.h"
 
@@ -115,6 +116,7 @@ void NameBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = makeContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    tellContextMenu(menu, this);
     menu->popup(event->globalPos());
 }
 
