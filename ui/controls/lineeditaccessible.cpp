@@ -3,7 +3,6 @@
 #include "namebox.h"
 #include "textboxaccessible.h"
 
-#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -11,25 +10,15 @@ namespace {
 
 // The box is told as Qt tells a line edit: its text, its selection and its caret; the name box
 // also takes edits, as the user's own.
-class LineEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public EditedAsReplacement
+class LineEditAccessible : public TextBoxAccessible
 {
 public:
     // `name` is the box itself when it is the name box, and null for a locked box.
     LineEditAccessible(QLineEdit *box, NameBox *name)
-        : QAccessibleWidget(box, QAccessible::EditableText)
+        : TextBoxAccessible(box)
         , nameBox(name)
     { }
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = readableWhenDisabled(box(), QAccessibleWidget::state());
-        state.editable = editable();
-        state.readOnly = !state.editable;
-        state.selectableText = box()->isEnabled();
-        return state;
-    }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
@@ -40,14 +29,6 @@ public:
             replaceText(0, characterCount(), text);
         else
             QAccessibleWidget::setText(t, text);
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::EditableTextInterface && editable())
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
@@ -115,9 +96,11 @@ public:
             box()->setSelection(anchor, caret - anchor);
     }
 
+protected:
+    bool editable() const override { return nameBox && box()->isEnabled() && !box()->isReadOnly(); }
+
 private:
     QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
-    bool editable() const { return nameBox && box()->isEnabled() && !box()->isReadOnly(); }
 
     NameBox *const nameBox;
 };

@@ -4,7 +4,6 @@
 #include "textboxaccessible.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessibleWidget>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -13,35 +12,22 @@
 
 namespace {
 
-class MultiLineTextBoxAccessible : public QAccessibleWidget,
-                                   public QAccessibleTextInterface,
-                                   public EditedAsReplacement
+class MultiLineTextBoxAccessible : public TextBoxAccessible
 {
 public:
     explicit MultiLineTextBoxAccessible(MultiLineTextBox *box)
-        : QAccessibleWidget(box, QAccessible::EditableText)
+        : TextBoxAccessible(box)
     { }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = readableWhenDisabled(box(), QAccessibleWidget::state());
-        state.editable = editable();
-        state.readOnly = !state.editable;
-        state.selectableText = box()->isEnabled();
+        QAccessible::State state = TextBoxAccessible::state();
         state.multiLine = true;
         return state;
     }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Value ? text(0, characterCount()) : QAccessibleWidget::text(t);
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::EditableTextInterface && editable())
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     // Offsets count the document's characters, each paragraph break as one line feed.
@@ -142,7 +128,7 @@ private:
     using Range = std::pair<int, int>;
 
     MultiLineTextBox *box() const { return static_cast<MultiLineTextBox *>(widget()); }
-    bool editable() const { return box()->isEnabled() && !box()->isReadOnly(); }
+    bool editable() const override { return box()->isEnabled() && !box()->isReadOnly(); }
 
     // A cursor from one offset to another, each held within the text.
     QTextCursor cursorOver(int anchor, int position) const

@@ -2,14 +2,40 @@
 
 #include <QWidget>
 
-QAccessible::State readableWhenDisabled(const QWidget *box, QAccessible::State state)
+TextBoxAccessible::TextBoxAccessible(QWidget *box)
+    : QAccessibleWidget(box, QAccessible::EditableText)
+{ }
+
+QAccessible::State TextBoxAccessible::state() const
 {
-    if (!box->isEnabled()) {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (!widget()->isEnabled()) {
         state.disabled = false;
         state.focusable = false;
-        state.readOnly = true;
     }
+    state.editable = editable();
+    state.readOnly = !state.editable;
+    state.selectableText = widget()->isEnabled();
     return state;
+}
+
+void *TextBoxAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (type == QAccessible::EditableTextInterface && editable())
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void TextBoxAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void TextBoxAccessible::insertText(int offset, const QString &text)
+{
+    replaceText(offset, offset, text);
 }
 
 QString textAttributes(const QWidget *box)
