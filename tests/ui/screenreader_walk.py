@@ -300,12 +300,33 @@ def from_menu(menu_key, first_item, item_key):
     return choose
 
 
+# What Orca says of the frame when it is where the focus is.
+FRAME = r"^Velmora 2.0 - Kestrane frame"
+
+
 def typed(text):
     return lambda world: type_text(world, text)
 
 
+def information_window(name, item_key, caption, button, close_key, first_words, whole, last_line,
+                       opening_checks=()):
+    """A Help window's text is read whole when it opens and by Say All, and flat review reaches
+    its button and the text's last line; closing it leaves the user at the frame."""
+    read_whole = spoken_whole(*whole)
+    return [
+        Step(name, from_menu("alt+h", r"^What Is Numerology", item_key),
+             [caption, rf"^{button} push button", first_words], [read_whole, *opening_checks]),
+        Step(f"Tab in {name}", keys("Tab"), []),
+        Step(f"Say All in {name}", keys("KP_Add"), [rf"^{button} push button", first_words],
+             [read_whole]),
+        Step(f"flat review in {name}", keys("KP_8"), [button]),
+        Step(f"flat review, the text above in {name}", keys("KP_7"), [last_line]),
+        Step(f"close {name}", keys("KP_Subtract", close_key), [r"Leaving flat review", FRAME]),
+    ]
+
+
 STEPS = [
-    Step("start", lambda world: None, [r"^Velmora 2.0 - Kestrane frame"]),
+    Step("start", lambda world: None, [FRAME]),
     Step("New", from_menu("alt+f", r"^New", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"],
          [never(r"layered pane"), last(r"Please enter your name here")]),
     Step("window menu", keys("alt+minus"), [r"^Data Entry Form - Velmora 2\.0 +popup menu"],
@@ -342,7 +363,7 @@ STEPS = [
          [never(r"Kestrane frame"), last(r"popup menu")]),
     Step("leave the window menu at Close", keys("Escape"), [r"^Close push button"],
          [never(r"popup menu"), last(r"Click Here To Close This Window")]),
-    Step("Close", keys("alt+c"), [r"^Velmora 2.0 - Kestrane frame"]),
+    Step("Close", keys("alt+c"), [FRAME]),
     Step("New again", from_menu("alt+f", r"^New", "n"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"]),
     Step("type a short name", typed("Al"), [r"^l"]),
     Step("Predict a short name", keys("alt+p"),
@@ -353,19 +374,10 @@ STEPS = [
     Step("Tab to Enter Name", keys("Tab"), [r"^Enter Name push button"]),
     Step("Enter Name", keys("alt+e"), [r"^Data Entry Form - Velmora 2.0", r"^Name text"],
          [last(r"Please enter your name here")]),
-    Step("close the entry window", keys("ctrl+w"), [r"^Velmora 2.0 - Kestrane frame"]),
-    Step("What Is Numerology?", from_menu("alt+h", r"^What Is Numerology", "w"),
-         [r"^What Is Numerology\?$", r"^Close push button",
-          r"^Numerology is a study of numbers"],
-         [spoken_whole("Pythagoras", "year by year"), never(r"Kestrane frame")]),
-    Step("Tab in What Is Numerology?", keys("Tab"), []),
-    Step("Say All in What Is Numerology?", keys("KP_Add"),
-         [r"^Close push button", r"^Numerology is a study of numbers"],
-         [spoken_whole("Pythagoras", "year by year")]),
-    Step("flat review in What Is Numerology?", keys("KP_8"), [r"Close"]),
-    Step("flat review, the text above", keys("KP_7"), [r"year by year"]),
-    Step("close What Is Numerology?", keys("KP_Subtract", "alt+c"),
-         [r"Leaving flat review", r"^Velmora 2.0 - Kestrane frame"]),
+    Step("close the entry window", keys("ctrl+w"), [FRAME]),
+    *information_window("What Is Numerology?", "w", r"^What Is Numerology\?$", "Close", "alt+c",
+                        r"^Numerology is a study of numbers", ("Pythagoras", "year by year"),
+                        r"year by year", [never(r"Kestrane frame")]),
     Step("About", from_menu("alt+h", r"^What Is Numerology", "a"), [r"^About Velmora 2.0$", r"^OK push button"],
          [never(r"layered pane")]),
     Step("Tab to the icon", keys("Tab"), [r"^Program icon image"]),
@@ -378,19 +390,10 @@ STEPS = [
          [r"Some References Have Been Made To 'Dravek's Numerology And Astrology'"]),
     Step("close the message", keys("Return"), [r"^REFERENCES push button"]),
     Step("Tab to OK", keys("Tab"), [r"^OK push button"]),
-    Step("close About", keys("Return"), [r"^Velmora 2.0 - Kestrane frame"]),
-    Step("Comments And Bugs", from_menu("alt+h", r"^What Is Numerology", "c"),
-         [r"^Comments And Bug Reports - Velmora 2.0$", r"^OK push button",
-          r"^Send all your comments to"],
-         [spoken_whole("some bugs might have crept in", "Please write to")]),
-    Step("Tab in Comments And Bugs", keys("Tab"), []),
-    Step("Say All in Comments And Bugs", keys("KP_Add"),
-         [r"^OK push button", r"^Send all your comments to"],
-         [spoken_whole("some bugs might have crept in", "Please write to")]),
-    Step("flat review in Comments And Bugs", keys("KP_8"), [r"OK"]),
-    Step("flat review, the bugs above", keys("KP_7"), [r"Please write to"]),
-    Step("close Comments And Bugs", keys("KP_Subtract", "alt+o"),
-         [r"Leaving flat review", r"^Velmora 2.0 - Kestrane frame"]),
+    Step("close About", keys("Return"), [FRAME]),
+    *information_window("Comments And Bugs", "c", r"^Comments And Bug Reports - Velmora 2.0$", "OK",
+                        "alt+o", r"^Send all your comments to",
+                        ("some bugs might have crept in", "Please write to"), r"Please write to"),
 ]
 
 
