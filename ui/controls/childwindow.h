@@ -6,7 +6,6 @@
 #include <functional>
 #include <initializer_list>
 
-class QAccessibleInterface;
 class QMdiArea;
 class QMdiSubWindow;
 class QFocusEvent;
@@ -76,10 +75,6 @@ private:
     QWidget *firstControl = nullptr;
     QPushButton *defaultButton = nullptr;
 };
-
-// What a screen reader is told about the sub-window that holds a child window. An accessibility
-// factory, for QAccessible::installFactory(); it answers only for sub-windows.
-QAccessibleInterface *subWindowAccessible(const QString &className, QObject *object);
 
 // The one instance of a window class: touching it loads and shows the window if it is not
 // loaded; unloading closes it, and the next touch makes a fresh one.

@@ -1,9 +1,9 @@
 #include "controls.h"
 
+#include "accessibility/lineeditfocus.h"
+#include "accessibility/listfocus.h"
 #include "appearance.h"
 #include "framecaption.h"
-#include "lineeditfocus.h"
-#include "listfocus.h"
 #include "pentagram.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "multilinetextbox.h"
 
+#include "accessibility/menuopening.h"
 #include "awaitedpaste.h"
-#include "menuopening.h"
 #include "textdrop.h"
 #include "typing.h"
 

@@ -1,8 +1,8 @@
 #include "namebox.h"
 
+#include "accessibility/menuopening.h"
 #include "awaitedpaste.h"
 #include "composition.h"
-#include "menuopening.h"
 #include "textdrop.h"
 #include "typing.h"
 

@@ -1,9 +1,9 @@
 #include "mdiform1.h"
 
-#include "accessibleclasses.h"
+#include "accessibility/accessibleclasses.h"
+#include "accessibility/focusretelling.h"
+#include "accessibility/menuopening.h"
 #include "appearance.h"
-#include "focusretelling.h"
-#include "menuopening.h"
 #include "module.h"
 #include "platform.h"
 #include "screenplacement.h"

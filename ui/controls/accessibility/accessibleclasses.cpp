@@ -1,9 +1,9 @@
 #include "accessibleclasses.h"
 
 #include "applicationaccessible.h"
-#include "childwindow.h"
 #include "lineeditaccessible.h"
 #include "multilinetextboxaccessible.h"
+#include "subwindowaccessible.h"
 #include "workspaceaccessible.h"
 
 #include <QAccessible>
