@@ -1,4 +1,5 @@
 #include "appearance.h"
+#include "contrast.h"
 #include "frmabout.h"
 #include "frmaboutnumero.h"
 #include "frmcommentsbugs.h"

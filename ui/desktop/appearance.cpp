@@ -1,6 +1,7 @@
 #include "appearance.h"
 
 #include "buildinfo.h"
+#include "contrast.h"
 #include "pentagram.h"
 
 #include <QAbstractScrollArea>
@@ -10,9 +11,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
-
-#include <algorithm>
-#include <cmath>
 
 void setUpApplication()
 {
@@ -90,55 +88,6 @@ namespace {
 constexpr QPalette::ColorGroup AllGroups[]
     = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
-constexpr qreal LegibleContrast = 4.5;
-// What WCAG asks of large text, and what the light scheme's red and highlight colours keep.
-constexpr qreal LightSchemeContrast = 3.0;
-
-qreal relativeLuminance(const QColor &colour)
-{
-    const auto linear = [](qreal channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
-        + 0.0722 * linear(rgb.blueF());
-}
-
-bool isLight(const QColor &background)
-{
-    return contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white);
-}
-
-// The same hue and saturation, its lightness moved towards white (1) or black (0) just far
-// enough for `legible` to hold.
-template <class Test> QColor sameHueUntil(const QColor &colour, float extreme, Test legible)
-{
-    float hue = 0;
-    float saturation = 0;
-    float lightness = 0;
-    colour.toHsl().getHslF(&hue, &saturation, &lightness);
-    // In whole 8-bit channels, as the colour is drawn: a colour that reaches the contrast only
-    // between two of them falls short once it is drawn.
-    const auto withLightness
-        = [&](float value) { return QColor(QColor::fromHslF(hue, saturation, value).rgb()); };
-    float tooClose = lightness;
-    float farEnough = extreme;
-    for (int step = 0; step < 24; ++step) {
-        const float middle = (tooClose + farEnough) / 2;
-        (legible(withLightness(middle)) ? farEnough : tooClose) = middle;
-    }
-    return withLightness(farEnough);
-}
-
-// Lighter or darker, whichever stands out more from `against`, just far enough to reach the
-// contrast.
-QColor sameHueReaching(const QColor &colour, const QColor &against, qreal contrast)
-{
-    return sameHueUntil(colour, isLight(against) ? 0.0F : 1.0F, [&](const QColor &candidate) {
-        return contrastRatio(candidate, against) >= contrast;
-    });
-}
-
 QPalette::ColorRole backgroundBehindText(const QWidget *widget)
 {
     const bool textBox = qobject_cast<const QLineEdit *>(widget)
@@ -147,25 +96,6 @@ QPalette::ColorRole backgroundBehindText(const QWidget *widget)
 }
 
 } // namespace
-
-qreal contrastRatio(const QColor &a, const QColor &b)
-{
-    const auto [darker, lighter] = std::minmax({relativeLuminance(a), relativeLuminance(b)});
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-QColor legibleTextColour(const QColor &colour, const QColor &background)
-{
-    const qreal contrast = contrastRatio(colour, background);
-    if (contrast >= LegibleContrast)
-        return colour;
-    const bool chosenForLightScheme = isLight(background)
-        && relativeLuminance(colour) < relativeLuminance(background)
-        && contrastRatio(colour, Qt::white) < LegibleContrast;
-    if (chosenForLightScheme && contrast >= LightSchemeContrast)
-        return colour;
-    return sameHueReaching(colour, background, LegibleContrast);
-}
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
@@ -187,29 +117,6 @@ void keepLegibleWhenDisabled(QWidget *box)
     box->setPalette(palette);
 }
 
-namespace {
-
-// The Fusion style draws the focus frame of a list's current item over the item, text and all,
-// once the focus came by the keyboard: a wash of 30/255 of the selection's outline colour (the
-// selection a quarter darker, no brighter than 160), lightened by 60 % at the top, where it
-// dims a light text most. The contrast of a selected text as a keyboard user sees it.
-qreal contrastUnderFocusFrame(const QColor &selection, const QColor &selectedText)
-{
-    QColor outline = selection.darker(125);
-    if (outline.value() > 160)
-        outline.setHsv(outline.hsvHue(), outline.hsvSaturation(), 160);
-    const QColor wash = outline.lighter(160);
-    constexpr qreal Alpha = 30.0 / 255;
-    const auto washed = [&](const QColor &colour) {
-        return QColor::fromRgbF(float(colour.redF() * (1 - Alpha) + wash.redF() * Alpha),
-                                float(colour.greenF() * (1 - Alpha) + wash.greenF() * Alpha),
-                                float(colour.blueF() * (1 - Alpha) + wash.blueF() * Alpha));
-    };
-    return contrastRatio(washed(selection), washed(selectedText));
-}
-
-} // namespace
-
 void useLegibleSelectionColours(QWidget *window)
 {
     // A light scheme's own selection colours are kept where they reach 3:1, with the focus frame
@@ -218,39 +125,23 @@ void useLegibleSelectionColours(QWidget *window)
     const bool lightScheme = isLight(palette.color(QPalette::Active, QPalette::Window));
     const qreal needed = lightScheme ? LightSchemeContrast : LegibleContrast;
     for (const auto group : AllGroups) {
-        const QColor selection = palette.color(group, QPalette::Highlight);
-        const QColor selectedText = palette.color(group, QPalette::HighlightedText);
-        const auto legible = [&](const QColor &candidate, qreal contrast) {
-            return contrastRatio(candidate, selectedText) >= contrast
-                && contrastUnderFocusFrame(candidate, selectedText) >= contrast;
-        };
-        if (!legible(selection, needed)) {
-            const float extreme = isLight(selectedText) ? 0.0F : 1.0F;
-            palette.setColor(group, QPalette::Highlight,
-                             sameHueUntil(selection, extreme, [&](const QColor &candidate) {
-                                 return legible(candidate, LegibleContrast);
-                             }));
-        }
+        palette.setColor(group, QPalette::Highlight,
+                         legibleSelectionColour(palette.color(group, QPalette::Highlight),
+                                                palette.color(group, QPalette::HighlightedText),
+                                                needed));
     }
     window->setPalette(palette);
 }
 
 void useLegibleTitleBarColours(QWidget *subWindow)
 {
-    // In a dark scheme the Fusion style draws an active title in white on the selection colour,
-    // with a sheen up to 14 % lighter at the top. A light scheme's title, in its dark text,
-    // stands out from its selection colour as it is.
-    constexpr int Sheen = 114;
+    // A light scheme's title, in its dark text, stands out from its selection colour as it is.
     QPalette palette = subWindow->palette();
     if (isLight(palette.color(QPalette::Active, QPalette::Window)))
         return;
-    const auto legible = [](const QColor &title) {
-        return contrastRatio(Qt::white, title.lighter(Sheen)) >= LegibleContrast;
-    };
     for (const auto group : AllGroups) {
-        const QColor title = palette.color(group, QPalette::Highlight);
-        if (!legible(title))
-            palette.setColor(group, QPalette::Highlight, sameHueUntil(title, 0.0F, legible));
+        palette.setColor(group, QPalette::Highlight,
+                         legibleDarkTitleBarColour(palette.color(group, QPalette::Highlight)));
     }
     subWindow->setPalette(palette);
 }

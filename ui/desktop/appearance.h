@@ -43,15 +43,6 @@ void useDefaultTextColour(QWidget *widget);
 // The system colour for selected items.
 QColor highlightColour();
 
-// Legibility as WCAG measures it: the contrast ratio of two colours, from 1 to 21.
-qreal contrastRatio(const QColor &a, const QColor &b);
-
-// The colour to draw text given as `colour` on `background`: the colour itself where it reaches
-// 4.5:1, or 3:1 on a light background when no background could give it 4.5:1 (a colour chosen
-// for a light scheme that even white cannot carry further); otherwise the same hue, lighter on a
-// dark background or darker on a light one, just far enough to reach 4.5:1.
-QColor legibleTextColour(const QColor &colour, const QColor &background);
-
 namespace Colours {
 inline const QColor Brown(128, 64, 0);
 inline const QColor Red(255, 0, 0);
