@@ -35,6 +35,7 @@ for purpose in "${@:-program}"; do
         packages+=(
             libgtest-dev xvfb xdotool libxcb1-dev
             python3 xauth x11-utils openbox dbus-daemon at-spi2-core orca speech-dispatcher
+            qt6-base-private-dev # Qt's platform API, to make accessibility active offscreen
         )
         ;;
     bench) packages+=(libbenchmark-dev) ;;
