@@ -1,7 +1,5 @@
 #include "childwindow.h"
 
-#include "accessibility/focusretelling.h"
-#include "accessibility/menuopening.h"
 #include "appearance.h"
 
 #include <QApplication>
@@ -90,9 +88,6 @@ void ChildWindow::showIn(QMdiArea &area)
     offerNoResizing(*sub);
     setWindowTitle(caption);
     sub->systemMenu()->setAccessibleName(caption); // a pop-up menu has no name of its own
-    retellFocusWhenClosed(sub->systemMenu());
-    tellMenuOpenedWithoutItem(sub->systemMenu());
-    retellFocusPassedOn(sub);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
     // The filter installed last sees an event first: this one goes ahead of the sub-window's own

@@ -1,7 +1,5 @@
 #include "controls.h"
 
-#include "accessibility/lineeditfocus.h"
-#include "accessibility/listfocus.h"
 #include "appearance.h"
 #include "framecaption.h"
 #include "pentagram.h"
@@ -85,7 +83,6 @@ QListWidget *makeList(QWidget *parent, const char *name, QRect place)
     // A row at a time, whatever the style prefers, so that the rows fill the box at every place.
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setItemDelegate(new WholeRowsDelegate(list));
-    reportCurrentItemOnFocus(list);
     return list;
 }
 
@@ -93,7 +90,6 @@ void placeLineEdit(QLineEdit *box, const char *name, QRect place)
 {
     placed(box, name, place);
     useDefaultTextColour(box);
-    tellSelectionWithFocus(box);
 }
 
 QLineEdit *makeLockedTextBox(QWidget *parent, const char *name, QRect place)

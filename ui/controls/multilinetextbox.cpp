@@ -1,6 +1,6 @@
 #include "multilinetextbox.h"
 
-#include "accessibility/menuopening.h"
+#include "accessibility/focusreports.h"
 #include "awaitedpaste.h"
 #include "textdrop.h"
 #include "typing.h"
@@ -194,7 +194,7 @@ void MultiLineTextBox::contextMenuEvent(QContextMenuEvent *event)
     // The box's own menu, opened as the box opens it, but told to a screen reader.
     QMenu *menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    tellContextMenu(menu, this);
+    nameContextMenu(menu, this);
     menu->popup(event->globalPos());
 }
 

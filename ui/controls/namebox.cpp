@@ -1,6 +1,6 @@
 #include "namebox.h"
 
-#include "accessibility/menuopening.h"
+#include "accessibility/focusreports.h"
 #include "awaitedpaste.h"
 #include "composition.h"
 #include "textdrop.h"
@@ -116,7 +116,7 @@ void NameBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = makeContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    tellContextMenu(menu, this);
+    nameContextMenu(menu, this);
     menu->popup(event->globalPos());
 }
 

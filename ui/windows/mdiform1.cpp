@@ -1,8 +1,6 @@
 #include "mdiform1.h"
 
 #include "accessibility/accessibleclasses.h"
-#include "accessibility/focusretelling.h"
-#include "accessibility/menuopening.h"
 #include "appearance.h"
 #include "module.h"
 #include "platform.h"
@@ -23,7 +21,7 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     , services(platform)
     , workspace(new QMdiArea(this))
 {
-    installAccessibleClasses();
+    installAccessibility();
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Velmora 2.0 - Kestrane"));
 
@@ -33,7 +31,6 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(workspace);
-    holdFocusWhenNoneHas(this);
 
     QAction *newCommand = addMenus();
     windowSet = std::make_unique<WindowSet>(*workspace, newCommand, services);
@@ -42,7 +39,6 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
     resize(clientArea.width(), clientArea.height() + menuBar()->sizeHint().height());
     centreOnScreen();
     showProgramIcon();
-    keepPopupsFromActivatingWindow(this);
 }
 
 void MDIForm1::showProgramIcon()
@@ -84,7 +80,6 @@ QMenu *MDIForm1::addMenu(const char *name, const QString &title)
     menu->setObjectName(QString::fromLatin1(name));
     // Qt names a menu for a screen reader by its window title, which a pop-up menu has not.
     menu->setAccessibleName(QString(title).remove(u'&'));
-    retellFocusWhenClosed(menu);
     return menu;
 }
 

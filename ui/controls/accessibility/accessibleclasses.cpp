@@ -1,6 +1,7 @@
 #include "accessibleclasses.h"
 
 #include "applicationaccessible.h"
+#include "focusreports.h"
 #include "lineeditaccessible.h"
 #include "multilinetextboxaccessible.h"
 #include "subwindowaccessible.h"
@@ -8,13 +9,14 @@
 
 #include <QAccessible>
 
-void installAccessibleClasses()
+void installAccessibility()
 {
     static const bool installed = [] {
         for (const QAccessible::InterfaceFactory factory :
              {&applicationAccessible, &lineEditAccessible, &multiLineTextBoxAccessible,
               &subWindowAccessible, &workspaceAccessible})
             QAccessible::installFactory(factory);
+        watchFocusReports();
         return true;
     }();
     Q_UNUSED(installed);
