@@ -94,6 +94,9 @@ void record(QAccessibleEvent *event)
     else if (event->type() == QAccessible::StateChanged
              && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active)
         report = QStringLiteral("active ") + described(event->object());
+    else if (event->type() == QAccessible::NameChanged
+             && event->object() == QApplication::focusWidget())
+        report = QStringLiteral("name ") + described(event->object());
     else
         report = textReport(event);
     if (!report.isEmpty())
@@ -174,6 +177,26 @@ OtherProgram &otherProgram()
 {
     static OtherProgram program;
     return program;
+}
+
+// Renames the name box as it next takes the focus: a report of the box's own that the focus change
+// did not cause, which must reach the screen reader like any other.
+void renameNameBoxOnFocus()
+{
+    struct Renaming : QObject
+    {
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn)
+                static_cast<QWidget *>(watched)->setAccessibleName(QStringLiteral("Full name"));
+            return false;
+        }
+    };
+    QWidget *box
+        = QApplication::focusWidget()->window()->findChild<QWidget *>(QStringLiteral("txtName"));
+    QVERIFY(box);
+    box->installEventFilter(new Renaming(box));
 }
 
 // What brings a step about, or sets the scene for it.
@@ -264,6 +287,16 @@ void tst_screenreaderevents::stepsAreToldInOrder_data()
         [] { press(Qt::Key_Tab); },
         {"focus EditableText Name", "focus Window Data Entry Form - Velmora 2.0",
          "focus EditableText Name"});
+    row(
+        "a report of the name box's own as it takes the focus",
+        [] {
+            openEntry();
+            typeInto("Alice Smith");
+            press(Qt::Key_Tab);
+            renameNameBoxOnFocus();
+        },
+        [] { press(Qt::Key_Backtab, Qt::ShiftModifier); },
+        {"name EditableText Full name", "focus EditableText Full name"});
     row(
         "Tab to Month",
         [] {
