@@ -4,9 +4,7 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
-// Tells a screen reader about a multi-line box as the user meets it: editable only while the box
-// is, its text read line by line as it is wrapped on the screen. Qt's own account of a plain
-// text edit lets a screen reader rewrite a locked or disabled box, and bypasses the box's length
-// bound in one that is not. An accessibility factory, for QAccessible::installFactory(); it
-// answers only for MultiLineTextBox.
+// The account of a multi-line box: editable only while the box is, read line by line as wrapped.
+// Qt's own lets a screen reader rewrite a locked box and pass the box's length bound. A factory
+// for QAccessible::installFactory(), for MultiLineTextBox only.
 QAccessibleInterface *multiLineTextBoxAccessible(const QString &className, QObject *object);

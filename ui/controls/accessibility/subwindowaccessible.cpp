@@ -6,11 +6,8 @@
 
 namespace {
 
-// What a screen reader is told about the sub-window that holds a window. Qt's own account calls
-// a sub-window off the screen, which a screen reader takes as not shown at all, as soon as any
-// part of it lies outside the workspace, as the predictions window does in a frame of its first
-// size; and it calls every sub-window resizable. Here it is off the screen only when none of it
-// can be seen, and resizable only when its size can change. It holds one child: the window.
+// Qt's own account calls a sub-window off the screen, which a screen reader takes as not shown,
+// once any part of it lies outside the workspace, and calls every sub-window resizable.
 class SubWindowAccessible : public QAccessibleWidget
 {
 public:

@@ -4,6 +4,5 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
-// What a screen reader is told about the sub-window that holds a child window. An accessibility
-// factory, for QAccessible::installFactory(); it answers only for sub-windows.
+// The account of the sub-window that holds a child window. A factory for QMdiSubWindow only.
 QAccessibleInterface *subWindowAccessible(const QString &className, QObject *object);

@@ -13,10 +13,8 @@ class TextBoxAccessible : public QAccessibleWidget,
 public:
     explicit TextBoxAccessible(QWidget *box);
 
-    // A disabled box of the program is a text shown to be read, kept only from the focus and
-    // from selection. Over AT-SPI a disabled object is insensitive, and a screen reader passes it
-    // by in flat review and Say All (Qt 6.4 gives no other way to have it read); so it is told as
-    // a read-only text that cannot take the focus.
+    // A disabled box is a text to be read: over AT-SPI a disabled object is insensitive, which a
+    // screen reader passes by in flat review and Say All, so it is told as read-only, unfocusable.
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 

@@ -4,8 +4,7 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
-// Tells a screen reader about the frame's workspace as the plain area it is, which holds the
-// child windows in their order, with no name: Qt's own account calls it a layered pane, which a
-// screen reader announces, unnamed, ahead of every window that opens in it. An accessibility
-// factory, for QAccessible::installFactory(); it answers only for QMdiArea.
+// The account of the frame's workspace: a plain, unnamed area holding the windows in their order.
+// Qt's own calls it a layered pane, which a screen reader announces ahead of every window. A
+// factory for QMdiArea only.
 QAccessibleInterface *workspaceAccessible(const QString &className, QObject *object);
