@@ -61,7 +61,30 @@ std::optional<QString> clipboardPlainText(QClipboard::Mode mode)
     return offeredPlainText(QGuiApplication::clipboard()->mimeData(mode));
 }
 
+// What a text read whole, or not read, gives a box with that bound.
+OfferedText outcomeWithin(std::optional<QString> text, TextBound bound)
+{
+    using Outcome = OfferedText::Outcome;
+    if (!text)
+        return {Outcome::Failed, {}};
+    if (text->isEmpty())
+        return {Outcome::NoText, {}};
+    if (text->size() <= bound.units)
+        return {Outcome::Text, *std::move(text)};
+    if (!bound.firstCharacterOnly)
+        return {Outcome::TooLong, {}};
+    const qsizetype first = text->at(0).isHighSurrogate() && text->size() > 1 ? 2 : 1;
+    return {Outcome::Text, text->left(first)};
+}
+
 } // namespace
+
+bool offersReadableText(const QMimeData &data)
+{
+    const QStringList formats = data.formats();
+    return formats.contains(QStringLiteral("text/plain"))
+        || formats.contains(QStringLiteral("text/plain;charset=utf-8"));
+}
 
 void showMessage(Platform &platform, QWidget *parent, const QString &text,
                  const QString &objectName)
@@ -97,21 +120,40 @@ DesktopPlatform::DesktopPlatform()
 
 DesktopPlatform::~DesktopPlatform() = default;
 
-void DesktopPlatform::readClipboardText(QClipboard::Mode mode, TextArrival arrived)
+ReadId DesktopPlatform::readClipboardText(QClipboard::Mode mode, TextBound bound,
+                                          TextArrival arrived)
 {
-    if (!selectionReader)
-        return arrived(clipboardPlainText(mode));
-    selectionReader->read(mode == QClipboard::Selection ? SelectionReader::Selection::Primary
-                                                        : SelectionReader::Selection::Clipboard,
-                          std::move(arrived));
+    if (!selectionReader) {
+        arrived(outcomeWithin(clipboardPlainText(mode), bound));
+        return 0;
+    }
+    return selectionReader->read(
+        mode == QClipboard::Selection ? SelectionReader::Selection::Primary
+                                      : SelectionReader::Selection::Clipboard,
+        [bound, arrived = std::move(arrived)](std::optional<QString> text) {
+            arrived(outcomeWithin(std::move(text), bound));
+        });
 }
 
-void DesktopPlatform::readDroppedText(const QDropEvent &drop, TextArrival arrived)
+ReadId DesktopPlatform::readDroppedText(const QDropEvent &drop, TextBound bound,
+                                        TextArrival arrived)
 {
     // A drag within the program hands over its own data, which answers at once.
-    if (!selectionReader || drop.source())
-        return arrived(offeredPlainText(drop.mimeData()));
-    selectionReader->read(SelectionReader::Selection::Drop, std::move(arrived));
+    if (!selectionReader || drop.source()) {
+        arrived(outcomeWithin(offeredPlainText(drop.mimeData()), bound));
+        return 0;
+    }
+    return selectionReader->read(
+        SelectionReader::Selection::Drop,
+        [bound, arrived = std::move(arrived)](std::optional<QString> text) {
+            arrived(outcomeWithin(std::move(text), bound));
+        });
+}
+
+void DesktopPlatform::cancelRead(ReadId id)
+{
+    if (selectionReader)
+        selectionReader->cancel(id);
 }
 
 bool DesktopPlatform::setClipboardText(const QString &text)

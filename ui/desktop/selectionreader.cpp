@@ -238,8 +238,14 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Reads)
 
-    void start(Selection selection, Arrival arrived)
+    quint64 start(Selection selection, Arrival arrived)
     {
+        if (selection == Selection::Drop) {
+            std::map<quint64, Arrival> older;
+            older.swap(waiting);
+            for (auto &[oldId, oldArrival] : older)
+                oldArrival(std::nullopt);
+        }
         const quint64 id = ++lastId;
         waiting.emplace(id, std::move(arrived));
         const xcb_timestamp_t time
@@ -257,7 +263,10 @@ public:
         threads.removeIf([](const QPointer<QThread> &old) { return old.isNull(); });
         threads.append(thread);
         thread->start();
+        return id;
     }
+
+    void cancel(quint64 id) { waiting.erase(id); }
 
 private:
     void deliver(quint64 id, const std::optional<QString> &text)
@@ -285,7 +294,12 @@ SelectionReader::SelectionReader()
 
 SelectionReader::~SelectionReader() = default;
 
-void SelectionReader::read(Selection selection, Arrival arrived)
+quint64 SelectionReader::read(Selection selection, Arrival arrived)
 {
-    reads->start(selection, std::move(arrived));
+    return reads->start(selection, std::move(arrived));
+}
+
+void SelectionReader::cancel(quint64 id)
+{
+    reads->cancel(id);
 }

@@ -33,7 +33,10 @@ public:
     // selection holds none), or with nothing when the owner did not answer in time or the
     // display could not be reached. A drop's data is asked for with the time of the last drop
     // the program was sent, as drag sources want.
-    void read(Selection selection, Arrival arrived);
+    // A drop ends the reads still waiting: they arrive with nothing.
+    quint64 read(Selection selection, Arrival arrived);
+    // Ends a read that has not arrived: it never will.
+    void cancel(quint64 id);
 
 private:
     class Reads;
