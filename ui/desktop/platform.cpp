@@ -116,6 +116,9 @@ DesktopPlatform::DesktopPlatform()
 {
     if (QGuiApplication::platformName() == u"xcb")
         selectionReader = std::make_unique<SelectionReader>();
+    else
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &clipboardWatch,
+                         [this](QClipboard::Mode mode) { unreadable[mode] = false; });
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
@@ -123,31 +126,26 @@ DesktopPlatform::~DesktopPlatform() = default;
 ReadId DesktopPlatform::readClipboardText(QClipboard::Mode mode, TextBound bound,
                                           TextArrival arrived)
 {
-    if (!selectionReader) {
-        arrived(outcomeWithin(clipboardPlainText(mode), bound));
-        return 0;
-    }
-    return selectionReader->read(
-        mode == QClipboard::Selection ? SelectionReader::Selection::Primary
-                                      : SelectionReader::Selection::Clipboard,
-        [bound, arrived = std::move(arrived)](std::optional<QString> text) {
-            arrived(outcomeWithin(std::move(text), bound));
-        });
+    if (selectionReader)
+        return selectionReader->read(mode == QClipboard::Selection
+                                         ? SelectionReader::Selection::Primary
+                                         : SelectionReader::Selection::Clipboard,
+                                     bound, std::move(arrived));
+    // Qt keeps a read that was not answered as an empty text, until the clipboard changes.
+    const std::optional<QString> text = unreadable[mode] ? std::nullopt : clipboardPlainText(mode);
+    unreadable[mode] = !text;
+    arrived(outcomeWithin(text, bound));
+    return 0;
 }
 
 ReadId DesktopPlatform::readDroppedText(const QDropEvent &drop, TextBound bound,
                                         TextArrival arrived)
 {
     // A drag within the program hands over its own data, which answers at once.
-    if (!selectionReader || drop.source()) {
-        arrived(outcomeWithin(offeredPlainText(drop.mimeData()), bound));
-        return 0;
-    }
-    return selectionReader->read(
-        SelectionReader::Selection::Drop,
-        [bound, arrived = std::move(arrived)](std::optional<QString> text) {
-            arrived(outcomeWithin(std::move(text), bound));
-        });
+    if (selectionReader && !drop.source())
+        return selectionReader->read(SelectionReader::Selection::Drop, bound, std::move(arrived));
+    arrived(outcomeWithin(offeredPlainText(drop.mimeData()), bound));
+    return 0;
 }
 
 void DesktopPlatform::cancelRead(ReadId id)
