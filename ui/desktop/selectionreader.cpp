@@ -244,6 +244,8 @@ void SelectionReader::Service::serve()
 bool SelectionReader::Service::waitForJob(Job &job, xcb_connection_t *connection)
 {
     for (;;) {
+        while (xcb_generic_event_t *event = connection ? xcb_poll_for_event(connection) : nullptr)
+            std::free(event);
         {
             const std::lock_guard lock(mutex);
             if (stopping)
@@ -260,8 +262,6 @@ bool SelectionReader::Service::waitForJob(Job &job, xcb_connection_t *connection
         poll(descriptors, 2, -1);
         char drained[64];
         while (::read(wakePipe[0], drained, sizeof drained) > 0) { }
-        while (xcb_generic_event_t *event = connection ? xcb_poll_for_event(connection) : nullptr)
-            std::free(event);
     }
 }
 

@@ -236,9 +236,12 @@ OfferedText SelectionTransfer::read(const Request &request)
     owner = ownerReply->owner;
     if (owner == XCB_WINDOW_NONE)
         return {OfferedText::Outcome::NoText, {}};
-    // To hear of the owner's end, which cuts any transfer short.
+    // To hear of the owner's end, which cuts any transfer short. The X server gives a window's
+    // number again once its client has gone, so only what is heard from now on is of this owner.
     const uint32_t structureChanges = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, owner, XCB_CW_EVENT_MASK, &structureChanges);
+    ownerWatchedFrom
+        = xcb_change_window_attributes(connection, owner, XCB_CW_EVENT_MASK, &structureChanges)
+              .sequence;
 
     TargetList offered(atoms);
     switch (convert(atoms.targets, offered)) {
@@ -390,5 +393,6 @@ xcb_generic_event_t *SelectionTransfer::nextEvent()
 bool SelectionTransfer::isOwnerGone(const xcb_generic_event_t &event) const
 {
     return (event.response_type & 0x7f) == XCB_DESTROY_NOTIFY
-        && reinterpret_cast<const xcb_destroy_notify_event_t &>(event).window == owner;
+        && reinterpret_cast<const xcb_destroy_notify_event_t &>(event).window == owner
+        && int32_t(event.full_sequence - ownerWatchedFrom) >= 0;
 }

@@ -73,5 +73,6 @@ private:
     const std::function<bool()> ended;
     xcb_window_t window = XCB_WINDOW_NONE;
     xcb_window_t owner = XCB_WINDOW_NONE;
+    unsigned int ownerWatchedFrom = 0; // the request after which the owner's end is heard of
     Request asked;
 };
