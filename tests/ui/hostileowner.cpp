@@ -3,9 +3,14 @@
 //   hostileowner MANNER [CLIPBOARD-TEXT [PRIMARY-TEXT]]
 // The drag's data is the clipboard's text. It prints "ready" once it owns all three, and "held"
 // each time it keeps a request back, and ends when its standard input closes, or as its manner
-// says.
+// says. Told "drag WINDOW X Y" on its standard input, it drags its text, offered as the one text
+// target of its manner, to that point of the top-level window (root coordinates) and drops it
+// there, and prints "refused" when the window does not take the drag, or "finished accepted" or
+// "finished refused" as the window ends the drop.
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -168,6 +173,18 @@ public:
             answer(reinterpret_cast<const xcb_selection_request_event_t &>(event));
         else if (type == XCB_PROPERTY_NOTIFY)
             sendNextPart(reinterpret_cast<const xcb_property_notify_event_t &>(event));
+        else if (type == XCB_CLIENT_MESSAGE)
+            followDrag(reinterpret_cast<const xcb_client_message_event_t &>(event));
+    }
+
+    // The drag as a source does it: enter, move to the point, and drop once the target takes it.
+    void drag(xcb_window_t target, uint16_t x, uint16_t y)
+    {
+        dragTarget = target;
+        const xcb_atom_t offeredType = offered != XCB_ATOM_NONE ? offered : answeredAs;
+        tell("XdndEnter", {window, 5u << 24, offeredType, XCB_ATOM_NONE, XCB_ATOM_NONE});
+        tell("XdndPosition",
+             {window, 0, uint32_t(x) << 16 | y, XCB_CURRENT_TIME, atom("XdndActionCopy")});
     }
 
     // Between events: a flood goes on.
@@ -184,6 +201,33 @@ public:
     bool floods() const { return manner.misdeed == Manner::Flood && flooded.requestor; }
 
 private:
+    void tell(const char *message, const std::array<uint32_t, 5> &data)
+    {
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = dragTarget;
+        event.type = atom(message);
+        std::copy(data.begin(), data.end(), event.data.data32);
+        xcb_send_event(connection, 0, dragTarget, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&event));
+    }
+
+    void followDrag(const xcb_client_message_event_t &event)
+    {
+        if (event.type == atom("XdndStatus") && !dropped) {
+            if (event.data.data32[1] & 1) {
+                dropped = true;
+                tell("XdndDrop", {window, 0, XCB_CURRENT_TIME, 0, 0});
+            } else {
+                tell("XdndLeave", {window, 0, 0, 0, 0});
+                std::puts("refused");
+            }
+        } else if (event.type == atom("XdndFinished")) {
+            std::puts(event.data.data32[1] & 1 ? "finished accepted" : "finished refused");
+        }
+    }
+
     static xcb_selection_notify_event_t notifyFor(const xcb_selection_request_event_t &request)
     {
         xcb_selection_notify_event_t notify = {};
@@ -349,6 +393,8 @@ private:
     std::map<xcb_atom_t, std::string> texts;
     std::map<std::pair<xcb_window_t, xcb_atom_t>, Transfer> transfers;
     xcb_selection_request_event_t late = {};
+    xcb_window_t dragTarget = XCB_WINDOW_NONE;
+    bool dropped = false;
     xcb_selection_request_event_t flooded = {};
 };
 
@@ -382,9 +428,14 @@ int main(int argc, char **argv)
             = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
         poll(descriptors, 2, owner.floods() ? 0 : -1);
         if (descriptors[1].revents) {
-            char ignored[64];
-            if (read(STDIN_FILENO, ignored, sizeof ignored) <= 0)
+            char command[256];
+            const ssize_t length = read(STDIN_FILENO, command, sizeof command - 1);
+            if (length <= 0)
                 return 0;
+            command[length] = 0;
+            unsigned target = 0, x = 0, y = 0;
+            if (std::sscanf(command, "drag %u %u %u", &target, &x, &y) == 3)
+                owner.drag(target, uint16_t(x), uint16_t(y));
         }
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
             owner.handle(*event);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWidget>
 
 #include <xcb/res.h>
 #include <xcb/xcb.h>
@@ -31,6 +32,17 @@ HostileOwner::~HostileOwner()
 bool HostileOwner::waitUntilHeld()
 {
     return waitForLine("held");
+}
+
+void HostileOwner::dragTo(const QWidget &window, QPoint global)
+{
+    const QPoint pixels = global * window.devicePixelRatio();
+    process.write(QStringLiteral("drag %1 %2 %3\n")
+                      .arg(window.winId())
+                      .arg(pixels.x())
+                      .arg(pixels.y())
+                      .toLatin1());
+    process.waitForBytesWritten();
 }
 
 bool HostileOwner::waitForLine(const QByteArray &line)

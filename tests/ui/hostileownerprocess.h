@@ -3,8 +3,11 @@
 #include "platform.h"
 
 #include <QClipboard>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
+
+class QWidget;
 
 // The hostileowner program, run beside the test on its X server: it owns the clipboard, the
 // primary selection and a drag's data, and answers for them in the manner it is named.
@@ -21,10 +24,13 @@ public:
     bool isReady() const { return ready; }
     // Waits until it has kept a request back.
     bool waitUntilHeld();
-
-private:
+    // Drags its text onto a point of a top-level window, given in global coordinates, and drops
+    // it there once the window takes it.
+    void dragTo(const QWidget &window, QPoint global);
+    // Waits for one of its reports, "finished accepted" say, while the events flow.
     bool waitForLine(const QByteArray &line);
 
+private:
     QProcess process;
     bool ready = false;
 };

@@ -50,6 +50,10 @@ private slots:
     void readerEndsAtOnce_data();
     void readerEndsAtOnce();
     void readWithoutAConnectionFails();
+    void dropFromAnotherProgram_data();
+    void dropFromAnotherProgram();
+    void readableDragFormats_data();
+    void readableDragFormats();
 };
 
 namespace {
@@ -554,6 +558,81 @@ void tst_x11clipboard::readWithoutAConnectionFails()
     QCOMPARE(unreachable.offered.outcome, Outcome::Failed);
     QCOMPARE(readAndWait(platform, QClipboard::Clipboard, NameBound).offered.text,
              QStringLiteral("Bob"));
+}
+
+void tst_x11clipboard::dropFromAnotherProgram_data()
+{
+    QTest::addColumn<QString>("manner");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("UTF-8") << "utf8" << true;
+    QTest::newRow("TEXT only") << "text as utf8" << true;
+    QTest::newRow("a picture only") << "image only" << false;
+}
+
+// A real drag from another program, dropped on the name box: its text is read with the drop's
+// time, from the drag's own selection; a drag without text is not taken.
+void tst_x11clipboard::dropFromAnotherProgram()
+{
+    QFETCH(QString, manner);
+    QFETCH(bool, taken);
+    HostileOwner source(manner);
+    QVERIFY(source.isReady());
+    FrameFixture f;
+    NameBox *name = qobject_cast<NameBox *>(boxWithSelection(*f.frame, QStringLiteral("name box")));
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+
+    source.dragTo(*f.frame, name->mapToGlobal(QPoint(2, name->height() / 2)));
+    if (taken) {
+        QVERIFY(source.waitForLine("finished accepted"));
+        QCOMPARE(name->text(), QStringLiteral("BobAnn Smith"));
+    } else {
+        QVERIFY(source.waitForLine("refused"));
+        QCOMPARE(name->text(), QStringLiteral("Ann Smith"));
+    }
+    QCOMPARE(f.platform.beeps, 0);
+}
+
+void tst_x11clipboard::readableDragFormats_data()
+{
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<bool>("readable");
+    // Qt names UTF8_STRING, STRING and TEXT all text/plain.
+    QTest::newRow("text/plain") << QStringList {"text/plain"} << true;
+    QTest::newRow("UTF-8 alone") << QStringList {"text/plain;charset=utf-8"} << true;
+    QTest::newRow("compound text alone") << QStringList {"COMPOUND_TEXT"} << false;
+    QTest::newRow("a picture") << QStringList {"image/png"} << false;
+    QTest::newRow("HTML alone") << QStringList {"text/html"} << false;
+    QTest::newRow("nothing") << QStringList {} << false;
+}
+
+// A drag is taken for what it says it offers, without a word to its source.
+void tst_x11clipboard::readableDragFormats()
+{
+    QFETCH(QStringList, formats);
+    QFETCH(bool, readable);
+    // Data that knows its formats and must never be asked for any.
+    class OfferOnly : public QMimeData
+    {
+    public:
+        explicit OfferOnly(QStringList given)
+            : offered(std::move(given))
+        { }
+        QStringList formats() const override { return offered; }
+        mutable bool asked = false;
+
+    protected:
+        QVariant retrieveData(const QString &, QMetaType) const override
+        {
+            asked = true;
+            return {};
+        }
+
+    private:
+        QStringList offered;
+    };
+    const OfferOnly data(formats);
+    QCOMPARE(offersReadableText(data), readable);
+    QVERIFY(!data.asked);
 }
 
 VELMORA_TEST_MAIN(tst_x11clipboard)
