@@ -346,8 +346,7 @@ SelectionTransfer::Piece SelectionTransfer::takeProperty(Receiver &receiver, boo
             &std::free);
         if (!piece || piece->type == XCB_ATOM_NONE)
             return Piece::Failed; // gone before it was read whole
-        const qsizetype bytes
-            = qsizetype(xcb_get_property_value_length(piece.get())) * (piece->format / 8);
+        const qsizetype bytes = xcb_get_property_value_length(piece.get());
         if (offset == 0)
             empty = bytes == 0 && piece->bytes_after == 0;
         switch (receiver.take(
