@@ -44,6 +44,8 @@ private slots:
     void dropWaitsWithoutHoldingTheProgram();
     void readsWhatTheOwnerOffers_data();
     void readsWhatTheOwnerOffers();
+    void readsTheProgramsOwnClipboard_data();
+    void readsTheProgramsOwnClipboard();
     void lateAnswerToAnEndedReadIsNotTaken_data();
     void lateAnswerToAnEndedReadIsNotTaken();
     void endlessTextKeepsMemoryBounded();
@@ -433,6 +435,29 @@ void tst_x11clipboard::readsWhatTheOwnerOffers()
         QCOMPARE(primary.offered.outcome, Outcome::Text);
         QCOMPARE(primary.offered.text, QStringLiteral("Eve"));
     }
+}
+
+void tst_x11clipboard::readsTheProgramsOwnClipboard_data()
+{
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("short") << QStringLiteral("Zo\u00eb \U0001F600");
+    QString mixed;
+    for (int i = 0; mixed.size() < 65536; ++i)
+        mixed += QStringLiteral("\u65e5\u00e9a\U0001F600 %1 ").arg(i);
+    mixed.truncate(65536);
+    QTest::newRow("as long as the name box takes") << mixed;
+}
+
+// A copy in the program pasted back: Qt owns the clipboard and answers on the UI thread, which
+// the read leaves free to do so.
+void tst_x11clipboard::readsTheProgramsOwnClipboard()
+{
+    QFETCH(QString, copied);
+    TestPlatform platform;
+    QVERIFY(platform.setClipboardText(copied));
+    const ReadOutcome read = readAndWait(platform, QClipboard::Clipboard, NameBound);
+    QCOMPARE(read.offered.outcome, Outcome::Text);
+    QVERIFY(read.offered.text == copied);
 }
 
 void tst_x11clipboard::lateAnswerToAnEndedReadIsNotTaken_data()
