@@ -32,11 +32,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-void TestPlatform::readClipboardText(QClipboard::Mode mode, TextArrival arrived)
+ReadId TestPlatform::readClipboardText(QClipboard::Mode mode, TextBound bound, TextArrival arrived)
 {
-    if (clipboardBroken)
-        return arrived(std::nullopt);
-    DesktopPlatform::readClipboardText(mode, std::move(arrived));
+    if (clipboardBroken) {
+        arrived({OfferedText::Outcome::Failed, {}});
+        return 0;
+    }
+    return DesktopPlatform::readClipboardText(mode, bound, std::move(arrived));
 }
 
 bool TestPlatform::setClipboardText(const QString &text)

@@ -38,7 +38,7 @@ public:
     };
 
     void endProgram() override { ++endProgramCalls; }
-    void readClipboardText(QClipboard::Mode mode, TextArrival arrived) override;
+    ReadId readClipboardText(QClipboard::Mode mode, TextBound bound, TextArrival arrived) override;
     bool setClipboardText(const QString &text) override;
     void runModal(QMessageBox &box) override;
     void beep() override { ++beeps; }

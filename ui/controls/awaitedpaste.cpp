@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -61,6 +62,24 @@ EditState editStateOf(const QWidget &control)
     return state;
 }
 
+// The text as the callers take it: empty for no text, nothing for a read that failed. The callers
+// apply their boxes' bounds themselves, to the whole text.
+std::optional<QString> offeredOrNothing(OfferedText offered)
+{
+    switch (offered.outcome) {
+    case OfferedText::Outcome::Text:
+        return std::move(offered.text);
+    case OfferedText::Outcome::NoText:
+        return QString();
+    case OfferedText::Outcome::Failed:
+    case OfferedText::Outcome::TooLong:
+        break;
+    }
+    return std::nullopt;
+}
+
+constexpr TextBound Unbounded {std::numeric_limits<qsizetype>::max()};
+
 class BusyPointer
 {
 public:
@@ -76,10 +95,11 @@ void pasteWhenRead(Platform &platform, QClipboard::Mode mode, QWidget *control,
 {
     auto busy = std::make_shared<BusyPointer>();
     platform.readClipboardText(
-        mode,
+        mode, Unbounded,
         [&platform, target = QPointer<QWidget>(control), before = editStateOf(*control),
-         land = std::move(land), busy](const std::optional<QString> &text) mutable {
+         land = std::move(land), busy](OfferedText offered) mutable {
             busy.reset();
+            const std::optional<QString> text = offeredOrNothing(std::move(offered));
             if (text && target && focusedInActiveWindow(*target) && editStateOf(*target) == before)
                 land(*text);
             else
@@ -97,8 +117,8 @@ std::optional<QString> awaitDroppedText(Platform &platform, QDropEvent &drop, QW
     const auto wait = std::make_shared<Wait>();
     const QPointer<QWidget> target(box);
     const EditState before = editStateOf(*box);
-    platform.readDroppedText(drop, [wait](std::optional<QString> text) {
-        wait->answer = std::move(text);
+    platform.readDroppedText(drop, Unbounded, [wait](OfferedText offered) {
+        wait->answer = offeredOrNothing(std::move(offered));
         if (wait->loop)
             wait->loop->quit();
     });
