@@ -6,7 +6,8 @@
 #     tests    the test suite: GoogleTest (Qt Test comes with Qt), an X server (Xvfb), xdotool
 #              and xcb's headers for the tests that run on the xcb platform, and for the screen
 #              reader walk's private desktop a window manager, the accessibility bus, Orca and
-#              its speech server
+#              its speech server, and Qt's GTK platform theme for the legibility test in a
+#              desktop's dark theme
 #     bench    the benchmarks: Google Benchmark
 #     bench-ui the benchmarks, and an X server (Xvfb) for the windows' benchmark
 #     clang    the second compiler
@@ -35,6 +36,7 @@ for purpose in "${@:-program}"; do
         packages+=(
             libgtest-dev xvfb xdotool libxcb1-dev
             python3 xauth x11-utils openbox dbus-daemon at-spi2-core orca speech-dispatcher
+            qt6-gtk-platformtheme # the windows measured in GNOME's dark theme as Qt is given it
         )
         ;;
     bench) packages+=(libbenchmark-dev) ;;
