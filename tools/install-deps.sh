@@ -60,6 +60,8 @@ done
 
 missing=()
 for package in "${packages[@]}"; do
+    # Each once, though several purposes need it.
+    [[ " ${missing[*]} " == *" $package "* ]] && continue
     # Installed, not merely known: a removed package leaves its configuration files behind.
     [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] ||
         missing+=("$package")
@@ -67,7 +69,16 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    # Without sudo only root can install them: say what to run, in a form that works from any
+    # folder, and stop.
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages; run this as root (su -), then try again:" \
+            "apt-get update && apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo="sudo"
+fi
 echo "Installing missing packages: ${missing[*]}"
 $sudo apt-get update
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
