@@ -616,7 +616,8 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     </message>
     <message>
         <source>Some References Have Been Made To &apos;%1&apos;</source>
-        <translation>Einige Angaben stützen sich auf „%1“</translation>
+        <translation>Einige Angaben stützen sich auf
+„%1“</translation>
     </message>
 </context>
 <context>

@@ -616,7 +616,8 @@ votre aide&#xa0;! Écrivez-moi à&#xa0;: velmora@example.org<byte value="xd"/>
     </message>
     <message>
         <source>Some References Have Been Made To &apos;%1&apos;</source>
-        <translation>Certaines indications s’appuient sur l’ouvrage «&#xa0;%1&#xa0;»</translation>
+        <translation>Certaines indications s’appuient sur l’ouvrage
+«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
