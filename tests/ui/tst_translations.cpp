@@ -486,25 +486,20 @@ void tst_translations::editCommandsHaveTheirKeysInEveryMenu()
         editMenu << menuCommand(*f.frame, command)->text();
     QStringList faults;
     QSet<QString> compared;
-    // Qt's commands are known by their words, the access key left out.
-    const auto compare = [&](QMenu *menu) {
-        for (const QAction *action : menu->actions()) {
-            const QString caption = action->text().section(u'\t', 0, 0); // less its shortcut
-            for (const QString &command : editMenu) {
-                if (shown(caption) != shown(command))
-                    continue;
-                compared << command;
-                if (caption != command)
-                    faults << caption + QStringLiteral(" against the Edit menu's ") + command;
+    for (const char *window : {"Entry", "Prediction"}) {
+        for (const QStringList &menu : rightClickMenus(openWindowAsUser(*f.frame, window))) {
+            for (const QString &item : menu) {
+                const QString caption = item.section(u'\t', 0, 0); // less its shortcut
+                // Qt's commands are known by their words, the access key left out.
+                for (const QString &command : editMenu) {
+                    if (shown(caption) != shown(command))
+                        continue;
+                    compared << command;
+                    if (caption != command)
+                        faults << caption + QStringLiteral(" against the Edit menu's ") + command;
+                }
             }
         }
-    };
-    for (const char *window : {"Entry", "Prediction"}) {
-        ChildWindow *opened = openWindowAsUser(*f.frame, window);
-        for (QLineEdit *box : opened->findChildren<QLineEdit *>())
-            compare(std::unique_ptr<QMenu>(box->createStandardContextMenu()).get());
-        for (QPlainTextEdit *box : opened->findChildren<QPlainTextEdit *>())
-            compare(std::unique_ptr<QMenu>(box->createStandardContextMenu()).get());
     }
     QCOMPARE(compared.size(), editMenu.size());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));

@@ -238,7 +238,7 @@ votre aide&#xa0;! Écrivez-moi à&#xa0;: velmora@example.org<byte value="xd"/>
     <message>
         <source>Your Characteristic Number is 11 - This is an ominous number to occultists. It asks for care rather than fear. Keep your promises small and sure, speak plainly when something troubles you, and be slow to believe those who flatter you. A quiet watchfulness will keep it kind.</source>
         <comment>name 11</comment>
-        <translation>Votre nombre caractéristique est le 11&#xa0;: pour les occultistes, c’est un nombre de mauvais augure. Il appelle à la prudence plutôt qu’à la peur. Faites des promesses modestes et sûres, parlez franchement quand quelque chose vous trouble, et ne croyez pas trop vite ceux qui vous flattent. Avec une vigilance tranquille, il restera bienveillant envers vous.</translation>
+        <translation>Votre nombre caractéristique est le 11&#xa0;: pour les occultistes, c’est un nombre de mauvais augure. Il appelle à la prudence plutôt qu’à la peur. Faites des promesses modestes et sûres, parlez franchement quand quelque chose vous trouble, et ne croyez pas trop vite ceux qui vous flattent. Avec une vigilance tranquille, il vous restera favorable.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 12 - The symbolism of this number is suffering and anxiety of mind. At times its people may give much and get little. Rest the mind, share cares with friends you trust, and let worry go; calmer days follow.</source>
