@@ -5,9 +5,10 @@
 #     program  build and run Velmora: the compiler, CMake, Qt and the fonts the windows use
 #     tests    the test suite: GoogleTest (Qt Test comes with Qt), an X server (Xvfb), xdotool
 #              and xcb's headers (the X-Resource ones to count the server's clients) for the
-#              tests that run on the xcb platform, and for the screen
-#              reader walk's private desktop a window manager, the accessibility bus, Orca and
-#              its speech server
+#              tests that run on the xcb platform, for the screen reader walk's private desktop
+#              a window manager, the accessibility bus, Orca and its speech server, Qt's
+#              platform API to record accessibility offscreen, and Qt's GTK platform theme for
+#              the legibility test in a desktop's dark theme
 #     bench    the benchmarks: Google Benchmark
 #     bench-ui the benchmarks, and an X server (Xvfb) for the windows' benchmark
 #     clang    the second compiler
@@ -37,6 +38,7 @@ for purpose in "${@:-program}"; do
             libgtest-dev xvfb xdotool libxcb1-dev libxcb-res0-dev
             python3 xauth x11-utils openbox dbus-daemon at-spi2-core orca speech-dispatcher
             qt6-base-private-dev # Qt's platform API, to make accessibility active offscreen
+            qt6-gtk-platformtheme # the windows measured in GNOME's dark theme as Qt is given it
         )
         ;;
     bench) packages+=(libbenchmark-dev) ;;
@@ -60,6 +62,8 @@ done
 
 missing=()
 for package in "${packages[@]}"; do
+    # Each once, though several purposes need it.
+    [[ " ${missing[*]} " == *" $package "* ]] && continue
     # Installed, not merely known: a removed package leaves its configuration files behind.
     [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] ||
         missing+=("$package")
@@ -67,7 +71,16 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    # Without sudo only root can install them: say what to run, in a form that works from any
+    # folder, and stop.
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages; run this as root (su -), then try again:" \
+            "apt-get update && apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo="sudo"
+fi
 echo "Installing missing packages: ${missing[*]}"
 $sudo apt-get update
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"

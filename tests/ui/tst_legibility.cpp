@@ -24,12 +24,15 @@
 
 // Every text of every window, drawn offscreen in a light and in a dark scheme, and measured the
 // way WCAG measures contrast: between the colour a text is drawn in and the colour behind it,
-// both read from the pixels drawn.
+// both read from the pixels drawn. Run under a desktop's own platform theme (on an X server, as
+// GTK's needs one), the same is measured in the palette and faces that theme gives, each text
+// smoothed as it is shown there.
 class tst_legibility : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void everyTextIsLegible_data();
     void everyTextIsLegible();
@@ -60,8 +63,21 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The palette the platform theme gave at the start.
+QPalette desktopPalette;
+
+// Under a desktop's platform theme the windows are measured in its scheme alone.
+bool underDesktopTheme()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME");
+}
+
 void useScheme(const QString &scheme)
 {
+    if (scheme == u"desktop") {
+        QApplication::setPalette(desktopPalette);
+        return;
+    }
     // The light scheme is the default palette of the style in use. "dark, grey white" is the
     // dark scheme with the selected text a shade off white (238, 239, 239), as a desktop drew
     // it: the selection must be deepened against the text colour really given.
@@ -172,22 +188,26 @@ QImage drawn(QWidget *window)
 }
 
 // The window drawn twice: with one control's text in plain pixels of its own colour (smoothed
-// edges would only blend it with the background), and without that text, its text colours made
-// transparent.
+// edges would only blend it with the background), or smoothed as the desktop shows it, and
+// without that text, its text colours made transparent.
 struct Drawn
 {
     QImage with;
     QImage without;
 };
 
-Drawn drawnWithAndWithoutText(QWidget *window, QWidget *control)
+enum class Smoothing { Off, AsShown };
+
+Drawn drawnWithAndWithoutText(QWidget *window, QWidget *control,
+                              Smoothing smoothing = Smoothing::Off)
 {
     QWidget *owner = qobject_cast<QAbstractScrollArea *>(control->parentWidget())
         ? control->parentWidget()
         : control;
     const QFont keptFont = owner->font();
     QFont plain = keptFont;
-    plain.setStyleStrategy(QFont::NoAntialias);
+    if (smoothing == Smoothing::Off)
+        plain.setStyleStrategy(QFont::NoAntialias);
     owner->setFont(plain);
     Drawn drawnTwice;
     drawnTwice.with = drawn(window);
@@ -318,14 +338,27 @@ void addSchemeAndWindowRows(const QStringList &windows)
 {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("window");
-    for (const char *scheme : {"light", "dark", "dark, grey white"}) {
+    const QStringList schemes = underDesktopTheme()
+        ? QStringList {"desktop"}
+        : QStringList {"light", "dark", "dark, grey white"};
+    for (const QString &scheme : schemes) {
         for (const QString &window : windows)
-            QTest::addRow("%s %s", scheme, qPrintable(window))
-                << QString::fromLatin1(scheme) << window;
+            QTest::addRow("%s %s", qPrintable(scheme), qPrintable(window)) << scheme << window;
     }
 }
 
 } // namespace
+
+void tst_legibility::initTestCase()
+{
+    desktopPalette = QApplication::palette();
+    // A dark theme asked for and not given means the platform theme is missing.
+    if (underDesktopTheme() && qEnvironmentVariable("GTK_THEME").endsWith(u":dark")) {
+        const QRgb window = desktopPalette.color(QPalette::Window).rgb();
+        QVERIFY2(contrast(window, qRgb(0, 0, 0)) < contrast(window, qRgb(255, 255, 255)),
+                 "no dark palette from the GTK platform theme (qt6-gtk-platformtheme)");
+    }
+}
 
 void tst_legibility::cleanup()
 {
@@ -350,8 +383,11 @@ void tst_legibility::everyTextIsLegible()
     const auto check = [&](QWidget *surface) {
         flushEvents();
         for (const TextArea &area : textAreasOf(surface)) {
-            const Measured m
-                = measure(drawnWithAndWithoutText(surface, area.control), ownPixels(surface, area));
+            // Thin strokes, smoothed, fall short of their colour: as the desktop shows them, the
+            // faintest middle of a stroke must still be legible.
+            const Smoothing smoothing = scheme == u"desktop" ? Smoothing::AsShown : Smoothing::Off;
+            const Measured m = measure(drawnWithAndWithoutText(surface, area.control, smoothing),
+                                       ownPixels(surface, area));
             if (m.pixels == 0) {
                 if (hasText(area.control))
                     failures << area.name + QStringLiteral(": its text does not show");

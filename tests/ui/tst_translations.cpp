@@ -38,6 +38,8 @@ private slots:
     void suggestionsFitTheirBox();
     void accessKeysStayUnique_data();
     void accessKeysStayUnique();
+    void editCommandsHaveTheirKeysInEveryMenu_data();
+    void editCommandsHaveTheirKeysInEveryMenu();
     void everyShownTextIsTranslated_data();
     void everyShownTextIsTranslated();
     void everyReadingIsTranslatedFromTheEnginesText_data();
@@ -124,8 +126,11 @@ void checkButtons(const QWidget *window, QStringList &faults)
         const QRect room
             = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const int needed = button->fontMetrics().horizontalAdvance(shown(button->text()));
-        if (needed > room.width())
-            faults << tooWide(button, button->text(), needed, room.width());
+        // The margin the style itself keeps round a caption when it sizes a button to it: a
+        // caption that fills the button to its edges reads as cut even before it is.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        if (needed > room.width() - margin)
+            faults << tooWide(button, button->text(), needed, room.width() - margin);
     }
 }
 
@@ -277,6 +282,13 @@ QStringList captionsOf(const QList<QAction *> &actions)
     return captions;
 }
 
+// A window's own access keys win over the menu bar's while it is active, so a key they share
+// no longer opens the menu. English's Enter Name (Alt+E) against Edit is the English design.
+bool mayShareKeyWithMenuBar(const QString &language, const QString &window, QChar key)
+{
+    return language == u"en" && window == u"Suggestion" && key == u'e';
+}
+
 // The commands of each right-click menu of a window's text boxes, which are Qt's.
 QList<QStringList> rightClickMenus(const QWidget *window)
 {
@@ -409,7 +421,8 @@ void tst_translations::accessKeysStayUnique_data()
 }
 
 // Among the menu titles, among each menu's commands (the window menu's included) and among
-// each window's controls, no two captions share an access key.
+// each window's controls, no two captions share an access key; nor does a window's control
+// share one with a menu title.
 void tst_translations::accessKeysStayUnique()
 {
     QFETCH(QString, language);
@@ -418,6 +431,9 @@ void tst_translations::accessKeysStayUnique()
     QStringList repeated;
     const QList<QAction *> titles = f.frame->menuBar()->actions();
     repeated << repeatedAccessKeys(captionsOf(titles));
+    QString menuBarKeys;
+    for (const QString &title : captionsOf(titles))
+        menuBarKeys += accessKey(title);
     for (const QAction *title : titles)
         repeated << repeatedAccessKeys(captionsOf(title->menu()->actions()));
     for (const QString &window : Windows) {
@@ -432,6 +448,13 @@ void tst_translations::accessKeysStayUnique()
             captions << frame->title();
         for (const QString &key : repeatedAccessKeys(captions))
             repeated << window + u' ' + key;
+        for (const QString &caption : captions) {
+            const QChar key = accessKey(caption);
+            if (!key.isNull() && menuBarKeys.contains(key)
+                && !mayShareKeyWithMenuBar(language, window, key))
+                repeated << window + QStringLiteral(" against the menu bar ") + key
+                        + QStringLiteral(": ") + caption;
+        }
         for (const QStringList &menu : rightClickMenus(opened)) {
             for (const QString &key : repeatedAccessKeys(menu))
                 repeated << window + QStringLiteral(" right-click menu ") + key;
@@ -444,6 +467,42 @@ void tst_translations::accessKeysStayUnique()
         flushEvents();
     }
     QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral("; "))));
+}
+
+void tst_translations::editCommandsHaveTheirKeysInEveryMenu_data()
+{
+    addLanguageRows({"en", "de", "fr"});
+}
+
+// Cut, Copy and Paste read alike, access keys included, in the Edit menu and in the right-click
+// menus of both kinds of text box, which are Qt's.
+void tst_translations::editCommandsHaveTheirKeysInEveryMenu()
+{
+    QFETCH(QString, language);
+    const LanguageInUse speaking(language);
+    FrameFixture f;
+    QStringList editMenu;
+    for (const char *command : {"mnuCut", "mnuCopy", "mnuPaste"})
+        editMenu << menuCommand(*f.frame, command)->text();
+    QStringList faults;
+    QSet<QString> compared;
+    for (const char *window : {"Entry", "Prediction"}) {
+        for (const QStringList &menu : rightClickMenus(openWindowAsUser(*f.frame, window))) {
+            for (const QString &item : menu) {
+                const QString caption = item.section(u'\t', 0, 0); // less its shortcut
+                // Qt's commands are known by their words, the access key left out.
+                for (const QString &command : editMenu) {
+                    if (shown(caption) != shown(command))
+                        continue;
+                    compared << command;
+                    if (caption != command)
+                        faults << caption + QStringLiteral(" against the Edit menu's ") + command;
+                }
+            }
+        }
+    }
+    QCOMPARE(compared.size(), editMenu.size());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void tst_translations::everyShownTextIsTranslated_data()

@@ -19,6 +19,11 @@ namespace Fusion {
     constexpr int TitleSheenLighter = 114;
 } // namespace Fusion
 
+// Small text is drawn smoothed, and even the middle of a thin stroke then falls a little short
+// of the text's colour, towards the background (at 8 pt in Adwaita's dark theme, a step in each
+// channel): a text colour is chosen to stay legible with this much of the background in it.
+constexpr qreal SmoothingShortfall = 4.0 / 255;
+
 qreal relativeLuminance(const QColor &colour)
 {
     const auto linear = [](qreal channel) {
@@ -50,12 +55,27 @@ template <class Test> QColor sameHueUntil(const QColor &colour, float extreme, T
     return withLightness(farEnough);
 }
 
+// A text's colour as its smoothed strokes show it on `background` at their faintest.
+QColor asSmoothed(const QColor &text, const QColor &background)
+{
+    const auto mixed
+        = [](qreal ink, qreal behind) { return float(ink + (behind - ink) * SmoothingShortfall); };
+    return QColor::fromRgbF(mixed(text.redF(), background.redF()),
+                            mixed(text.greenF(), background.greenF()),
+                            mixed(text.blueF(), background.blueF()));
+}
+
+qreal drawnContrast(const QColor &text, const QColor &background)
+{
+    return contrastRatio(asSmoothed(text, background), background);
+}
+
 // Lighter or darker, whichever stands out more from `against`, just far enough to reach the
-// contrast.
+// contrast as the text is drawn.
 QColor sameHueReaching(const QColor &colour, const QColor &against, qreal contrast)
 {
     return sameHueUntil(colour, isLight(against) ? 0.0F : 1.0F, [&](const QColor &candidate) {
-        return contrastRatio(candidate, against) >= contrast;
+        return drawnContrast(candidate, against) >= contrast;
     });
 }
 
@@ -90,9 +110,9 @@ bool isLight(const QColor &background)
 
 QColor legibleTextColour(const QColor &colour, const QColor &background)
 {
-    const qreal contrast = contrastRatio(colour, background);
-    if (contrast >= LegibleContrast)
+    if (drawnContrast(colour, background) >= LegibleContrast)
         return colour;
+    const qreal contrast = contrastRatio(colour, background);
     const bool chosenForLightScheme = isLight(background)
         && relativeLuminance(colour) < relativeLuminance(background)
         && contrastRatio(colour, Qt::white) < LegibleContrast;

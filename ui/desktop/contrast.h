@@ -20,7 +20,8 @@ bool isLight(const QColor &background);
 // The colour to draw text given as `colour` on `background`: the colour itself where it reaches
 // 4.5:1, or 3:1 on a light background when no background could give it 4.5:1 (a colour chosen
 // for a light scheme that even white cannot carry further); otherwise the same hue, lighter on a
-// dark background or darker on a light one, just far enough to reach 4.5:1.
+// dark background or darker on a light one, just far enough to reach 4.5:1. 4.5:1 is reached as
+// small text is drawn, its smoothed strokes a little short of their colour.
 QColor legibleTextColour(const QColor &colour, const QColor &background);
 
 // The selection colour to draw `selectedText` on: `selection` itself where the text reaches

@@ -25,9 +25,16 @@ bool speaks(const QString &language)
 QString currentLanguage = SourceLanguage;
 
 // Qt's texts that the program's translations give otherwise, and that therefore are theirs too:
-// Qt's German window menu gives Minimize the access key of Close (M&inimieren, Schl&ießen).
+// Qt's German window menu gives Minimize the access key of Close (M&inimieren, Schl&ießen), its
+// French one words Stay on Top as an order to leave the window in front, and its right-click
+// menus give Copy and Paste other keys than the Edit menu does (Einf&ügen, Cop&ier, Co&ller).
 [[maybe_unused]] constexpr const char *QtTextsRetranslated[] = {
     QT_TRANSLATE_NOOP("QMdiSubWindow", "Mi&nimize"),
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "Stay on &Top"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Copy"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Paste"),
 };
 
 } // namespace

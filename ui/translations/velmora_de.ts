@@ -16,11 +16,11 @@
     <name>DisplayCheck</name>
     <message>
         <source>velmora: no display to show its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or set DISPLAY to an X server such as :0</source>
-        <translation>velmora: keine Anzeige, auf der es seine Fenster zeigen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen X-Server wie :0</translation>
+        <translation>velmora: Es gibt keine Anzeige, auf der die Fenster erscheinen können (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie das Programm aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen X-Server wie :0</translation>
     </message>
     <message>
         <source>velmora: cannot open its windows on the display named (%1); check that the desktop session or X server is running, or name another display</source>
-        <translation>velmora: kann seine Fenster auf der angegebenen Anzeige (%1) nicht öffnen; prüfen Sie, ob die Desktop-Sitzung oder der X-Server läuft, oder geben Sie eine andere Anzeige an</translation>
+        <translation>velmora: Die Fenster lassen sich auf der angegebenen Anzeige (%1) nicht öffnen; prüfen Sie, ob die Desktop-Sitzung oder der X-Server läuft, oder geben Sie eine andere Anzeige an</translation>
     </message>
 </context>
 <context>
@@ -129,16 +129,16 @@ any of them, please send me word at once by e-mail, <byte value="xd"/>
 so they can all be fixed soon. Thank you very much <byte value="xd"/>
 for your help! Please write to: velmora@example.org<byte value="xd"/>
 </source>
-        <translation>Trotz aller Mühe um eine fehlerfreie Software haben <byte value="xd"/>
-sich vielleicht einige Fehler eingeschlichen. Sollten Sie <byte value="xd"/>
-einen davon finden, melden Sie ihn mir bitte gleich per <byte value="xd"/>
-E-Mail, damit alle bald behoben werden. Vielen Dank <byte value="xd"/>
+        <translation>So sehr ich mich um eine fehlerfreie Software bemüht <byte value="xd"/>
+habe, sind mir vielleicht doch Fehler unterlaufen. <byte value="xd"/>
+Wenn Sie einen finden, melden Sie ihn mir bitte gleich <byte value="xd"/>
+per E-Mail, damit alle bald behoben sind. Vielen Dank <byte value="xd"/>
 für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>Send all your comments to velmora@example.org</source>
-        <translation>Ihre Kommentare bitte an velmora@example.org</translation>
+        <translation>Ihre Anmerkungen bitte an velmora@example.org</translation>
     </message>
 </context>
 <context>
@@ -196,10 +196,36 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+</context>
+<context>
     <name>QMdiSubWindow</name>
     <message>
         <source>Mi&amp;nimize</source>
         <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Im &amp;Vordergrund bleiben</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
     </message>
 </context>
 <context>
@@ -207,132 +233,132 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     <message>
         <source>Your Characteristic Number is 10 - Symbolised as the wheel of fortune. Those who carry it know good seasons and lean ones, but each turn tends to leave them a step further on. Trust in your own plans, keep your word, and your good name will travel well. Use what you gain to lift others up with you.</source>
         <comment>name 10</comment>
-        <translation>Ihre Charakterzahl ist die 10 - Das Symbol dieser Zahl ist das Glücksrad. Wer sie trägt, kennt gute und magere Zeiten, doch jede Umdrehung bringt ihn meist ein Stück weiter. Vertrauen Sie auf Ihre eigenen Pläne, halten Sie Ihr Wort, und Ihr guter Ruf wird Ihnen weit vorauseilen. Nutzen Sie, was Sie gewinnen, um auch andere mit nach oben zu nehmen.</translation>
+        <translation>Ihre Charakterzahl ist die 10&#xa0;– das Symbol dieser Zahl ist das Glücksrad. Wer sie trägt, kennt gute und magere Zeiten, doch jede Umdrehung bringt ihn meist ein Stück weiter. Vertrauen Sie auf Ihre eigenen Pläne, halten Sie Ihr Wort, und Ihr guter Ruf wird Ihnen weit vorauseilen. Nutzen Sie, was Sie gewinnen, um auch andere mit nach oben zu nehmen.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 11 - This is an ominous number to occultists. It asks for care rather than fear. Keep your promises small and sure, speak plainly when something troubles you, and be slow to believe those who flatter you. A quiet watchfulness will keep it kind.</source>
         <comment>name 11</comment>
-        <translation>Ihre Charakterzahl ist die 11 - Für Okkultisten ist dies eine unheilvolle Zahl. Doch sie verlangt eher Umsicht als Furcht. Geben Sie nur kleine Versprechen, die Sie sicher halten können, sprechen Sie offen aus, wenn Sie etwas bedrückt, und glauben Sie Schmeichlern nicht zu schnell. Mit stiller Wachsamkeit bleibt Ihnen diese Zahl wohlgesinnt.</translation>
+        <translation>Ihre Charakterzahl ist die 11&#xa0;– für Okkultisten ist dies eine unheilvolle Zahl. Doch sie verlangt eher Umsicht als Furcht. Geben Sie nur kleine Versprechen, die Sie sicher halten können, sprechen Sie offen aus, wenn Sie etwas bedrückt, und glauben Sie Schmeichlern nicht zu schnell. Mit stiller Wachsamkeit bleibt Ihnen diese Zahl wohlgesinnt.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 12 - The symbolism of this number is suffering and anxiety of mind. At times its people may give much and get little. Rest the mind, share cares with friends you trust, and let worry go; calmer days follow.</source>
         <comment>name 12</comment>
-        <translation>Ihre Charakterzahl ist die 12 - Diese Zahl steht sinnbildlich für Leid und innere Unruhe. Mitunter geben die Menschen, die sie tragen, viel und bekommen wenig zurück. Gönnen Sie Ihrem Geist Ruhe, teilen Sie Ihre Sorgen mit Freunden, denen Sie vertrauen, und lassen Sie den Kummer los; ruhigere Tage folgen.</translation>
+        <translation>Ihre Charakterzahl ist die 12&#xa0;– diese Zahl steht sinnbildlich für Leid und innere Unruhe. Mitunter geben die Menschen, die sie tragen, viel und bekommen wenig zurück. Gönnen Sie Ihrem Geist Ruhe, teilen Sie Ihre Sorgen mit Freunden, denen Sie vertrauen, und lassen Sie den Kummer los; ruhigere Tage folgen.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 13 - This is a number indicating change of plans, place, and such-like, and is not unfortunate, as is generally supposed. The person it rules will often see the ground shift: a home left behind, a plan torn up and redrawn, a road that bends where it was meant to run straight. None of this needs to be feared. Each change clears space for something better, if you meet it with an open heart and do not cling to what has gone. Act with thought rather than haste, and let events ripen before you act. With a patient hand this number opens doors that stay closed to others, and much of its luck comes late.</source>
         <comment>name 13</comment>
-        <translation>Ihre Charakterzahl ist die 13 - Diese Zahl deutet auf einen Wechsel von Plänen, Wohnort und dergleichen hin und ist keine Unglückszahl, wie allgemein angenommen wird. Wer unter ihrem Einfluss steht, erlebt oft, dass sich der Boden unter ihm verschiebt: ein Zuhause, das man zurücklässt, ein Plan, der verworfen und neu entworfen wird, ein Weg, der eine Biegung macht, wo er geradeaus führen sollte. Nichts davon ist zu fürchten. Jede Veränderung schafft Raum für etwas Besseres, wenn Sie ihr mit offenem Herzen begegnen und nicht an dem festhalten, was vergangen ist. Gehen Sie mit Überlegung statt mit Hast vor, und lassen Sie die Dinge reifen, bevor Sie handeln. Mit geduldiger Hand öffnet diese Zahl Türen, die anderen verschlossen bleiben, und viel von ihrem Glück kommt spät.</translation>
+        <translation>Ihre Charakterzahl ist die 13&#xa0;– diese Zahl deutet auf einen Wechsel von Plänen, Wohnort und dergleichen hin und ist, anders als allgemein angenommen, keine Unglückszahl. Wer unter ihrem Einfluss steht, erlebt oft, dass sich der Boden unter ihm verschiebt: ein Zuhause, das man zurücklässt, ein Plan, der verworfen und neu entworfen wird, ein Weg, der eine Biegung macht, wo er geradeaus führen sollte. Nichts davon ist zu fürchten. Jede Veränderung schafft Raum für etwas Besseres, wenn Sie ihr mit offenem Herzen begegnen und nicht an dem festhalten, was vergangen ist. Gehen Sie mit Überlegung statt mit Hast vor, und lassen Sie die Dinge reifen, bevor Sie handeln. Mit geduldiger Hand öffnet diese Zahl Türen, die anderen verschlossen bleiben, und viel von ihrem Glück kommt spät.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 14 - This is a number of movement, combination of people and things, and danger from natural forces, such as tempests, water, air, or fire. Those it rules meet many people and handle many affairs, and trade of every kind tends to go well for them. Still, take sensible care near open water and in rough weather, and guard your health on long journeys. In business, test each offer, read every paper twice, and follow your own judgement rather than a loud voice. Caution is your friend.</source>
         <comment>name 14</comment>
-        <translation>Ihre Charakterzahl ist die 14 - Dies ist eine Zahl der Bewegung, der Verbindung von Menschen und Dingen und der Gefahr durch Naturgewalten wie Sturm, Wasser, Luft oder Feuer. Wer unter ihr steht, begegnet vielen Menschen und hat mit vielerlei Angelegenheiten zu tun, und Handel jeder Art gelingt ihm meist gut. Lassen Sie dennoch am offenen Wasser und bei rauem Wetter die nötige Vorsicht walten, und achten Sie auf langen Reisen auf Ihre Gesundheit. Prüfen Sie im Geschäftsleben jedes Angebot, lesen Sie jedes Schriftstück zweimal, und folgen Sie lieber Ihrem eigenen Urteil als einer lauten Stimme. Vorsicht ist Ihr bester Freund.</translation>
+        <translation>Ihre Charakterzahl ist die 14&#xa0;– dies ist eine Zahl der Bewegung, der Verbindung von Menschen und Dingen und der Gefahr durch Naturgewalten wie Sturm, Wasser, Luft oder Feuer. Wer unter ihr steht, begegnet vielen Menschen und hat mit vielerlei Angelegenheiten zu tun, und Handel jeder Art gelingt ihm meist gut. Lassen Sie dennoch am offenen Wasser und bei rauem Wetter die nötige Vorsicht walten, und achten Sie auf langen Reisen auf Ihre Gesundheit. Prüfen Sie im Geschäftsleben jedes Angebot, lesen Sie jedes Schriftstück zweimal, und folgen Sie lieber Ihrem eigenen Urteil als einer lauten Stimme. Vorsicht ist Ihr bester Freund.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 15 - This is a number of occult significance, of magic and mystery. Those who carry it have a quiet charm that wins people over without any need for force. They are warm, persuasive, and often gifted in music, art or the stage, and favours seem to find them easily. This number is lucky for reaching what one longs for, so long as that charm is used honestly and generously. Kept that way it is a fortunate number, and those who hold it find that help arrives just when it is needed most, often from some unexpected quarter.</source>
         <comment>name 15</comment>
-        <translation>Ihre Charakterzahl ist die 15 - Dies ist eine Zahl von okkulter Bedeutung, eine Zahl der Magie und des Geheimnisses. Wer sie trägt, besitzt einen stillen Charme, der andere ganz ohne Zwang für sich gewinnt. Diese Menschen sind warmherzig und überzeugend, oft begabt für Musik, Kunst oder die Bühne, und Gunst scheint ihnen mühelos zuzufliegen. Die Zahl bringt Glück, wenn es darum geht, das zu erreichen, wonach man sich sehnt, solange dieser Charme ehrlich und großzügig eingesetzt wird. So gebraucht, ist sie eine glückliche Zahl, und wer sie trägt, erfährt, dass Hilfe genau dann kommt, wenn sie am dringendsten gebraucht wird, oft von ganz unerwarteter Seite.</translation>
+        <translation>Ihre Charakterzahl ist die 15&#xa0;– dies ist eine Zahl von okkulter Bedeutung, eine Zahl der Magie und des Geheimnisses. Wer sie trägt, besitzt einen stillen Charme, der andere ganz ohne Zwang für sich gewinnt. Diese Menschen sind warmherzig und überzeugend, oft begabt für Musik, Kunst oder die Bühne, und Gunst scheint ihnen mühelos zuzufliegen. Die Zahl bringt Glück, wenn es darum geht, das zu erreichen, wonach man sich sehnt, solange dieser Charme ehrlich und großzügig eingesetzt wird. So gebraucht, ist sie eine glückliche Zahl, und wer sie trägt, erfährt, dass Hilfe genau dann kommt, wenn sie am dringendsten gebraucht wird, oft von ganz unerwarteter Seite.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 16 - This number has a most peculiar occult symbolism. It warns of sudden turns, of plans that falter at the last moment and of hopes built higher than their ground will bear. Those who carry it should look ahead, weigh every scheme, and keep their feet on firm ground. Acting with care and patience, they can turn its warnings to good use and come through each storm unharmed and a good deal wiser. </source>
         <comment>name 16</comment>
-        <translation>Ihre Charakterzahl ist die 16 - Diese Zahl hat eine höchst eigentümliche okkulte Symbolik. Die 16 warnt vor plötzlichen Wendungen, vor Plänen, die im letzten Augenblick ins Wanken geraten, und vor Hoffnungen, die höher gebaut sind, als ihr Fundament tragen kann. Wer sie trägt, sollte vorausschauen, jedes Vorhaben genau abwägen und mit beiden Beinen auf festem Boden bleiben. Mit Sorgfalt und Geduld lassen sich ihre Warnungen zum Guten nutzen, und man übersteht jeden Sturm unversehrt und um einiges klüger.</translation>
+        <translation>Ihre Charakterzahl ist die 16&#xa0;– diese Zahl hat eine höchst eigentümliche okkulte Symbolik. Die 16 warnt vor plötzlichen Wendungen, vor Plänen, die im letzten Augenblick ins Wanken geraten, und vor Hoffnungen, die höher gebaut sind, als ihr Fundament tragen kann. Wer sie trägt, sollte vorausschauen, jedes Vorhaben genau abwägen und mit beiden Beinen auf festem Boden bleiben. Mit Sorgfalt und Geduld lassen sich ihre Warnungen zum Guten nutzen, und man übersteht jeden Sturm unversehrt und um einiges klüger.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 17 - This is a highly spiritual number, and is expressed in symbolism by the 8 pointed star of Venus. It speaks of peace, of love, and of a spirit that rises above old hardships. Those who carry it often grow in standing as the years go by, and the good they do is remembered long afterwards. It is a number of hope and steady faith, and it brings good fortune to all who keep to an honest path and listen to their inner voice. Kindness shown by them tends to return twice over.</source>
         <comment>name 17</comment>
-        <translation>Ihre Charakterzahl ist die 17 - Dies ist eine zutiefst spirituelle Zahl, deren Sinnbild der 8-zackige Stern der Venus ist. Die 17 spricht von Frieden, von Liebe und von einem Geist, der sich über alte Nöte erhebt. Wer sie trägt, gewinnt mit den Jahren oft an Ansehen, und das Gute, das er tut, bleibt noch lange in Erinnerung. Es ist eine Zahl der Hoffnung und des festen Glaubens, und sie bringt allen Glück, die einen ehrlichen Weg gehen und auf ihre innere Stimme hören. Die Freundlichkeit, die diese Menschen zeigen, kehrt meist doppelt zu ihnen zurück.</translation>
+        <translation>Ihre Charakterzahl ist die 17&#xa0;– dies ist eine zutiefst spirituelle Zahl, deren Sinnbild der 8-zackige Stern der Venus ist. Die 17 spricht von Frieden, von Liebe und von einem Geist, der sich über alte Nöte erhebt. Wer sie trägt, gewinnt mit den Jahren oft an Ansehen, und das Gute, das er tut, bleibt noch lange in Erinnerung. Es ist eine Zahl der Hoffnung und des festen Glaubens, und sie bringt allen Glück, die einen ehrlichen Weg gehen und auf ihre innere Stimme hören. Die Freundlichkeit, die diese Menschen zeigen, kehrt meist doppelt zu ihnen zurück.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 18 - This number has a difficult symbolism to translate. It tells of a tug of war between the bright and the shadowed sides of life: quarrels close to home, rivals who wear a friendly face, and plans undone by people working out of sight. Those who carry it should be wary in love and in money, and careful when travelling over water or in bad weather. Yet the number is far from hopeless. The person who meets its trials with courage, and uses strength to protect others rather than to crush them, can turn these warnings aside. Keep clear of anger and revenge, do good quietly, keep accounts in order, and choose confidants slowly. Trust that honest work outlasts every plot, and that patience is its own shield. </source>
         <comment>name 18</comment>
-        <translation>Ihre Charakterzahl ist die 18 - Die Symbolik dieser Zahl ist schwer zu deuten. Die 18 erzählt von einem Tauziehen zwischen den hellen und den dunklen Seiten des Lebens: Streit im engsten Kreis, Rivalen mit freundlichem Gesicht und Pläne, die von Menschen im Verborgenen zunichtegemacht werden. Wer sie trägt, sollte in der Liebe und in Geldfragen auf der Hut sein und auf Reisen über das Wasser oder bei schlechtem Wetter Vorsicht walten lassen. Doch hoffnungslos ist diese Zahl keineswegs. Wer ihren Prüfungen mit Mut begegnet und seine Stärke nutzt, um andere zu schützen, statt sie niederzudrücken, kann diese Warnungen abwenden. Halten Sie sich von Zorn und Rache fern, tun Sie im Stillen Gutes, halten Sie Ihre Finanzen in Ordnung, und wählen Sie Ihre Vertrauten ohne Eile. Vertrauen Sie darauf, dass ehrliche Arbeit jede Intrige überdauert und dass Geduld selbst ein Schutzschild ist.</translation>
+        <translation>Ihre Charakterzahl ist die 18&#xa0;– die Symbolik dieser Zahl ist schwer zu deuten. Die 18 erzählt von einem Tauziehen zwischen den hellen und den dunklen Seiten des Lebens: Streit im engsten Kreis, Rivalen mit freundlichem Gesicht und Pläne, die von Menschen im Verborgenen zunichtegemacht werden. Wer sie trägt, sollte in der Liebe und in Geldfragen auf der Hut sein und auf Reisen über das Wasser oder bei schlechtem Wetter Vorsicht walten lassen. Doch hoffnungslos ist diese Zahl keineswegs. Wer ihren Prüfungen mit Mut begegnet und seine Stärke nutzt, um andere zu schützen, statt sie niederzudrücken, kann diese Warnungen abwenden. Halten Sie sich von Zorn und Rache fern, tun Sie im Stillen Gutes, halten Sie Ihre Finanzen in Ordnung, und wählen Sie Ihre Vertrauten ohne Eile. Vertrauen Sie darauf, dass ehrliche Arbeit jede Intrige überdauert und dass Geduld selbst ein Schutzschild ist.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 19 - This number is regarded as fortunate and extremely favourable. Those who carry it can expect warmth, esteem and the pleasure of seeing their plans come true, together with a bright and friendly future. Their cheer spreads to the people near them.</source>
         <comment>name 19</comment>
-        <translation>Ihre Charakterzahl ist die 19 - Diese Zahl gilt als glücklich und äußerst günstig. Wer sie trägt, darf auf Wärme, Wertschätzung und die Freude hoffen, seine Pläne in Erfüllung gehen zu sehen, dazu auf eine helle und freundliche Zukunft. Seine Fröhlichkeit steckt die Menschen in seiner Nähe an.</translation>
+        <translation>Ihre Charakterzahl ist die 19&#xa0;– diese Zahl gilt als glücklich und äußerst günstig. Wer sie trägt, darf auf Wärme, Wertschätzung und die Freude hoffen, seine Pläne in Erfüllung gehen zu sehen, dazu auf eine helle und freundliche Zukunft. Seine Fröhlichkeit steckt die Menschen in seiner Nähe an.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 20 - This number is called &apos;the awakening&apos; also &apos;the judgement.&apos; It speaks of a new purpose and a call to aims larger than oneself, though it does not promise riches on its own. Those who carry it feel a strong duty towards others and are often asked to work for the good of many. Their path runs through times of delay, and they will need faith to wait while results are slow in coming. They must not lose heart, for what they build will last and be remembered. It is not a number of worldly gain, yet it brings inner reward and quiet honour. Those who carry it should listen for the moment when an old task is finished and a new one begins, and step forward without looking back.</source>
         <comment>name 20</comment>
-        <translation>Ihre Charakterzahl ist die 20 - Diese Zahl wird „das Erwachen“ und auch „das Gericht“ genannt. Die 20 spricht von einer neuen Bestimmung und vom Ruf zu Zielen, die über das eigene Ich hinausgehen, verspricht für sich allein aber keinen Reichtum. Wer sie trägt, fühlt sich anderen gegenüber stark verpflichtet und wird oft gebeten, für das Wohl vieler zu wirken. Sein Weg führt durch Zeiten der Verzögerung, und er braucht Zuversicht, um zu warten, während sich Erfolge nur langsam einstellen. Er darf den Mut nicht verlieren, denn was er aufbaut, wird Bestand haben und in Erinnerung bleiben. Es ist keine Zahl des weltlichen Gewinns, doch sie schenkt inneren Lohn und stille Ehre. Wer sie trägt, sollte auf den Augenblick achten, in dem eine alte Aufgabe vollendet ist und eine neue beginnt, und dann ohne Zurückblicken voranschreiten.</translation>
+        <translation>Ihre Charakterzahl ist die 20&#xa0;– diese Zahl wird „das Erwachen“ und auch „das Gericht“ genannt. Die 20 spricht von einer neuen Bestimmung und vom Ruf zu Zielen, die über das eigene Ich hinausgehen, verspricht für sich allein aber keinen Reichtum. Wer sie trägt, fühlt sich anderen gegenüber stark verpflichtet und wird oft gebeten, für das Wohl vieler zu wirken. Sein Weg führt durch Zeiten der Verzögerung, und er braucht Zuversicht, um zu warten, während sich Erfolge nur langsam einstellen. Er darf den Mut nicht verlieren, denn was er aufbaut, wird Bestand haben und in Erinnerung bleiben. Es ist keine Zahl des weltlichen Gewinns, doch sie schenkt inneren Lohn und stille Ehre. Wer sie trägt, sollte auf den Augenblick achten, in dem eine alte Aufgabe vollendet ist und eine neue beginnt, und dann ohne Zurückblicken voranschreiten.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 21- This number is symbolised by the picture of &apos;the universe,&apos; and it is also called &apos;the Crown of the Magi.&apos; It is a number of progress, honours and general success. Those who carry it will rise in life, though often after long toil, so that what they win is earned and lasts. They win respect in later years and find a settled place among friends. It favours plans well prepared and patiently carried out.</source>
         <comment>name 21</comment>
-        <translation>Ihre Charakterzahl ist die 21 - Diese Zahl wird durch das Bild „Das Universum“ symbolisiert und auch „die Krone der Magier“ genannt. Es ist eine Zahl des Fortschritts, der Ehren und des Erfolgs auf ganzer Linie. Wer sie trägt, wird im Leben aufsteigen, oft allerdings erst nach langer Mühe, sodass das Erreichte verdient ist und Bestand hat. In späteren Jahren erwirbt er Achtung und findet einen festen Platz im Kreis seiner Freunde. Die Zahl begünstigt Pläne, die gut vorbereitet und geduldig umgesetzt werden.</translation>
+        <translation>Ihre Charakterzahl ist die 21&#xa0;– diese Zahl wird durch das Bild „das Universum“ symbolisiert und auch „die Krone der Magier“ genannt. Es ist eine Zahl des Fortschritts, der Ehren und des Erfolgs auf ganzer Linie. Wer sie trägt, wird im Leben aufsteigen, oft allerdings erst nach langer Mühe, sodass das Erreichte verdient ist und Bestand hat. In späteren Jahren erwirbt er Achtung und findet einen festen Platz im Kreis seiner Freunde. Die Zahl begünstigt Pläne, die gut vorbereitet und geduldig umgesetzt werden.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 22 - This number is symbolised by &apos;a Good Man blinded by the folly of others, with a knapsack on his back full of errors.&apos; Those who carry it are good at heart, but they can feel safe when they are not, and they may not see trouble until it is near. They trust freely, are easily led and can put their faith in dreams. Others may lay their own mistakes at their door. Yet the warning can be used well: if they learn to check the facts, to say no when needed, and to rely on their own good sense, the load they carry grows light and their path clears.</source>
         <comment>name 22</comment>
-        <translation>Ihre Charakterzahl ist die 22 - Diese Zahl wird symbolisiert durch „einen guten Mann, der von der Torheit anderer geblendet ist und auf dem Rücken einen Ranzen voller Irrtümer trägt“. Wer sie trägt, hat ein gutes Herz, fühlt sich aber manchmal sicher, wo er es nicht ist, und bemerkt Schwierigkeiten womöglich erst, wenn sie schon nah sind. Solche Menschen vertrauen bereitwillig, lassen sich leicht lenken und setzen ihren Glauben mitunter auf Träume. Andere schieben ihnen gelegentlich die eigenen Fehler in die Schuhe. Doch die Warnung lässt sich gut nutzen: Lernen sie, die Tatsachen zu prüfen, wenn nötig Nein zu sagen und sich auf ihren eigenen gesunden Verstand zu verlassen, wird ihre Last leicht und ihr Weg frei.</translation>
+        <translation>Ihre Charakterzahl ist die 22&#xa0;– diese Zahl wird symbolisiert durch „einen guten Mann, der von der Torheit anderer geblendet ist und auf dem Rücken einen Ranzen voller Irrtümer trägt“. Wer sie trägt, hat ein gutes Herz, fühlt sich aber manchmal sicher, wo er es nicht ist, und bemerkt Schwierigkeiten womöglich erst, wenn sie schon nah sind. Solche Menschen vertrauen bereitwillig, lassen sich leicht lenken und setzen ihren Glauben mitunter auf Träume. Andere schieben ihnen gelegentlich die eigenen Fehler in die Schuhe. Doch die Warnung lässt sich gut nutzen: Lernen sie, die Tatsachen zu prüfen, wenn nötig Nein zu sagen und sich auf ihren eigenen gesunden Verstand zu verlassen, wird ihre Last leicht und ihr Weg frei.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 23 - This number is called &apos;the royal star of the lion.&apos; It brings success in one&apos;s plans, help from those in charge, and good fortune in most matters of life. Those who carry it have a generous and steady heart, and others gladly follow their lead.</source>
         <comment>name 23</comment>
-        <translation>Ihre Charakterzahl ist die 23 - Diese Zahl wird „der königliche Stern des Löwen“ genannt. Die 23 bringt Erfolg bei den eigenen Vorhaben, Unterstützung von höherer Stelle und Glück in den meisten Lebenslagen. Wer sie trägt, hat ein großzügiges und beständiges Herz, und andere folgen gern seiner Führung.</translation>
+        <translation>Ihre Charakterzahl ist die 23&#xa0;– diese Zahl wird „der königliche Stern des Löwen“ genannt. Die 23 bringt Erfolg bei den eigenen Vorhaben, Unterstützung von höherer Stelle und Glück in den meisten Lebenslagen. Wer sie trägt, hat ein großzügiges und beständiges Herz, und andere folgen gern seiner Führung.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 24 - This number is fortunate. Those who carry it gain through love, loyalty and friendship and do very well when they join forces with others. Their affairs often run smoothly when they least expect it, and a helping hand is rarely far away from them.</source>
         <comment>name 24</comment>
-        <translation>Ihre Charakterzahl ist die 24 - Diese Zahl bringt Glück. Wer sie trägt, gewinnt durch Liebe, Treue und Freundschaft und hat großen Erfolg, wenn er sich mit anderen zusammentut. Seine Angelegenheiten laufen oft gerade dann reibungslos, wenn er es am wenigsten erwartet, und eine helfende Hand ist selten weit entfernt.</translation>
+        <translation>Ihre Charakterzahl ist die 24&#xa0;– diese Zahl bringt Glück. Wer sie trägt, gewinnt durch Liebe, Treue und Freundschaft und hat großen Erfolg, wenn er sich mit anderen zusammentut. Seine Angelegenheiten laufen oft gerade dann reibungslos, wenn er es am wenigsten erwartet, und eine helfende Hand ist selten weit entfernt.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 25 - This is a number denoting strength gained through experience, and benefits obtained through observation of people and things. Its owners learn from every trial and come out much stronger for it. It is not always an easy path, but it is one that ends well for the patient and the watchful.</source>
         <comment>name 25</comment>
-        <translation>Ihre Charakterzahl ist die 25 - Diese Zahl steht für Stärke, die aus Erfahrung erwächst, und für Vorteile, die man durch das Beobachten von Menschen und Dingen gewinnt. Wer sie trägt, lernt aus jeder Prüfung und geht deutlich gestärkt daraus hervor. Es ist nicht immer ein leichter Weg, aber einer, der für die Geduldigen und Aufmerksamen gut endet.</translation>
+        <translation>Ihre Charakterzahl ist die 25&#xa0;– diese Zahl steht für Stärke, die aus Erfahrung erwächst, und für Vorteile, die man durch das Beobachten von Menschen und Dingen gewinnt. Wer sie trägt, lernt aus jeder Prüfung und geht deutlich gestärkt daraus hervor. Es ist nicht immer ein leichter Weg, aber einer, der für die Geduldigen und Aufmerksamen gut endet.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 26 - This number is full of the gravest warnings for the future. Those who carry it should choose partners with very great care, refuse schemes that promise too much, and weigh advice before following it. Keep your savings safe, trust your own caution, and let others take the risks you are not sure of.</source>
         <comment>name 26</comment>
-        <translation>Ihre Charakterzahl ist die 26 - Diese Zahl birgt die ernstesten Warnungen für die Zukunft. Wer sie trägt, sollte Partner mit allergrößter Sorgfalt wählen, Vorhaben ablehnen, die zu viel versprechen, und Ratschläge abwägen, bevor er ihnen folgt. Legen Sie Ihre Ersparnisse sicher an, vertrauen Sie Ihrer eigenen Vorsicht, und überlassen Sie Wagnisse, bei denen Sie unsicher sind, lieber anderen.</translation>
+        <translation>Ihre Charakterzahl ist die 26&#xa0;– diese Zahl birgt die ernstesten Warnungen für die Zukunft. Wer sie trägt, sollte Partner mit allergrößter Sorgfalt wählen, Vorhaben ablehnen, die zu viel versprechen, und Ratschläge abwägen, bevor er ihnen folgt. Legen Sie Ihre Ersparnisse sicher an, vertrauen Sie Ihrer eigenen Vorsicht, und überlassen Sie Wagnisse, bei denen Sie unsicher sind, lieber anderen.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 27 - This is a good number and is symbolised as &apos;the sceptre.&apos; Those who carry it have a clear mind and a sound judgement, and they do best when they follow their own plans and ideas rather than the advice of the crowd. Others are glad to be led by them and feel safe in their care. It favours writers, thinkers and all who make new things, and it rewards honest work well done with steady gain. Pride is its one real snare.</source>
         <comment>name 27</comment>
-        <translation>Ihre Charakterzahl ist die 27 - Dies ist eine gute Zahl, und ihr Sinnbild ist „das Zepter“. Wer sie trägt, hat einen klaren Verstand und ein gesundes Urteilsvermögen und fährt am besten, wenn er seinen eigenen Plänen und Ideen folgt statt dem Rat der Menge. Andere lassen sich gern von ihm führen und fühlen sich in seiner Obhut sicher. Die Zahl begünstigt Schriftsteller, Denker und alle, die Neues erschaffen, und belohnt ehrliche, gut getane Arbeit mit stetigem Gewinn. Stolz ist ihre einzige wirkliche Falle.</translation>
+        <translation>Ihre Charakterzahl ist die 27&#xa0;– dies ist eine gute Zahl, und ihr Sinnbild ist „das Zepter“. Wer sie trägt, hat einen klaren Verstand und ein gesundes Urteilsvermögen und fährt am besten, wenn er seinen eigenen Plänen und Ideen folgt statt dem Rat der Menge. Andere lassen sich gern von ihm führen und fühlen sich in seiner Obhut sicher. Die Zahl begünstigt Schriftsteller, Denker und alle, die Neues erschaffen, und belohnt ehrliche, gut getane Arbeit mit stetigem Gewinn. Stolz ist ihre einzige wirkliche Falle.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 28 - This number is full of contradictions. Those it rules have real talent and great promise, yet they can lose ground through trusting the wrong people or through sudden reverses, and may have to start more than once. Lay money aside for later years, put agreements in writing, and be careful with partners. Hope and loss may take turns, but never give up; your gifts are real and will carry you again. True friends will stand by you.</source>
         <comment>name 28</comment>
-        <translation>Ihre Charakterzahl ist die 28 - Diese Zahl ist voller Widersprüche. Wer unter ihr steht, hat echtes Talent und verspricht viel, kann aber an Boden verlieren, weil er den falschen Menschen vertraut oder plötzliche Rückschläge erleidet, und muss womöglich mehr als einmal neu anfangen. Legen Sie Geld für spätere Jahre zurück, halten Sie Vereinbarungen schriftlich fest, und seien Sie vorsichtig mit Partnern. Hoffnung und Verlust mögen einander abwechseln, doch geben Sie niemals auf; Ihre Gaben sind echt und werden Sie wieder tragen. Wahre Freunde werden zu Ihnen halten.</translation>
+        <translation>Ihre Charakterzahl ist die 28&#xa0;– diese Zahl ist voller Widersprüche. Wer unter ihr steht, hat echtes Talent und verspricht viel, kann aber an Boden verlieren, weil er den falschen Menschen vertraut oder plötzliche Rückschläge erleidet, und muss womöglich mehr als einmal neu anfangen. Legen Sie Geld für spätere Jahre zurück, halten Sie Vereinbarungen schriftlich fest, und seien Sie vorsichtig mit Partnern. Hoffnung und Verlust mögen einander abwechseln, doch geben Sie niemals auf; Ihre Gaben sind echt und werden Sie wieder tragen. Wahre Freunde werden zu Ihnen halten.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 29 - This number indicates uncertainties, treachery, and deception of others. Those who carry it should be cautious in love and in trust, weigh each promise twice, and keep their own counsel. Steady habits and a few true friends bring them safely through its unsettled seasons into quieter years.</source>
         <comment>name 29</comment>
-        <translation>Ihre Charakterzahl ist die 29 - Diese Zahl weist auf Ungewissheit, Verrat und Täuschung durch andere hin. Wer sie trägt, sollte in der Liebe und beim Vertrauen vorsichtig sein, jedes Versprechen zweimal prüfen und seine Gedanken für sich behalten. Feste Gewohnheiten und einige wenige wahre Freunde bringen ihn sicher durch ihre unruhigen Zeiten in ruhigere Jahre.</translation>
+        <translation>Ihre Charakterzahl ist die 29&#xa0;– diese Zahl weist auf Ungewissheit, Verrat und Täuschung durch andere hin. Wer sie trägt, sollte in der Liebe und beim Vertrauen vorsichtig sein, jedes Versprechen zweimal prüfen und seine Gedanken für sich behalten. Feste Gewohnheiten und einige wenige wahre Freunde bringen ihn sicher durch ihre unruhigen Zeiten in ruhigere Jahre.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 30 -This is a number of thoughtful deduction, retrospection, and mental superiority over one&apos;s fellows, but, as it seems to belong completely to the mental plane, the persons it represents are likely to put all material things on one side, not because they have to, but because they wish to do so. Those it represents are often alone with their thoughts. It can be a powerful number for those who use it well, and a dull one for those who drift. They should share their ideas freely and stay open to the warmth of family and friends.</source>
         <comment>name 30</comment>
-        <translation>Ihre Charakterzahl ist die 30 - Dies ist eine Zahl des besonnenen Schlussfolgerns, der Rückschau und der geistigen Überlegenheit über die Mitmenschen. Da sie jedoch ganz der geistigen Ebene anzugehören scheint, neigen die Menschen, für die sie steht, dazu, alles Materielle beiseitezuschieben, nicht weil sie es müssen, sondern weil sie es so wollen. Oft sind diese Menschen mit ihren Gedanken allein. Wer sie gut nutzt, für den kann sie eine machtvolle Zahl sein, wer sich treiben lässt, dem bleibt sie matt. Solche Menschen sollten ihre Ideen großzügig teilen und offen bleiben für die Wärme von Familie und Freunden.</translation>
+        <translation>Ihre Charakterzahl ist die 30&#xa0;– dies ist eine Zahl des besonnenen Schlussfolgerns, der Rückschau und der geistigen Überlegenheit über die Mitmenschen. Da sie jedoch ganz der geistigen Ebene anzugehören scheint, neigen die Menschen, für die sie steht, dazu, alles Materielle beiseitezuschieben, nicht weil sie es müssen, sondern weil sie es so wollen. Oft sind diese Menschen mit ihren Gedanken allein. Wer sie gut zu nutzen weiß, für den kann sie eine machtvolle Zahl sein; wer sich treiben lässt, für den bleibt sie blass. Solche Menschen sollten ihre Ideen großzügig teilen und offen bleiben für die Wärme von Familie und Freunden.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 31- The person that this number represents is self contained, lonely, and isolated from his/her fellows. Loyal friends, patience and a little openness will help them along.</source>
         <comment>name 31</comment>
-        <translation>Ihre Charakterzahl ist die 31 - Der Mensch, für den diese Zahl steht, ist in sich gekehrt, einsam und von seinen Mitmenschen abgesondert. Treue Freunde, Geduld und ein wenig Offenheit helfen ihm weiter.</translation>
+        <translation>Ihre Charakterzahl ist die 31&#xa0;– der Mensch, für den diese Zahl steht, ist in sich gekehrt, einsam und von seinen Mitmenschen abgesondert. Treue Freunde, Geduld und ein wenig Offenheit helfen ihm weiter.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 32 - This number has a magical power. Those who carry it work well with others and often bring people together for a common aim. They prosper when they hold to their own judgement, but they suffer when they let the stubbornness or folly of others rule their lives. Keep your own plans close, your mind firm and your word good, and this number will reward you richly.</source>
         <comment>name 32</comment>
-        <translation>Ihre Charakterzahl ist die 32 - Diese Zahl besitzt eine magische Kraft. Wer sie trägt, arbeitet gut mit anderen und vereint oft Menschen für ein gemeinsames Ziel. Solche Menschen haben Erfolg, wenn sie an ihrem eigenen Urteil festhalten, leiden aber, wenn sie ihr Leben von der Sturheit oder Torheit anderer bestimmen lassen. Behalten Sie Ihre Pläne für sich, bleiben Sie standhaft im Denken und halten Sie Ihr Wort, dann wird diese Zahl Sie reich belohnen.</translation>
+        <translation>Ihre Charakterzahl ist die 32&#xa0;– diese Zahl besitzt eine magische Kraft. Wer sie trägt, arbeitet gut mit anderen und vereint oft Menschen für ein gemeinsames Ziel. Solche Menschen haben Erfolg, wenn sie an ihrem eigenen Urteil festhalten, leiden aber, wenn sie ihr Leben von der Sturheit oder Torheit anderer bestimmen lassen. Behalten Sie Ihre Pläne für sich, bleiben Sie standhaft im Denken und halten Sie Ihr Wort, dann wird diese Zahl Sie reich belohnen.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 37 - This number has a distinct potency of its own. It stands for happy friendships in love and in partnership of every kind. Those who carry it are fortunate in their ties with others and gain through the help of friends. It is a kind and gentle number, bringing harmony and warmth.</source>
         <comment>name 37</comment>
-        <translation>Ihre Charakterzahl ist die 37 - Diese Zahl hat eine ganz eigene, ausgeprägte Kraft. Die 37 steht für glückliche Freundschaften in der Liebe und in Partnerschaften jeder Art. Wer sie trägt, hat Glück in seinen Beziehungen zu anderen und gewinnt durch die Hilfe von Freunden. Es ist eine freundliche und sanfte Zahl, die Harmonie und Wärme bringt.</translation>
+        <translation>Ihre Charakterzahl ist die 37&#xa0;– diese Zahl hat eine ganz eigene, ausgeprägte Kraft. Die 37 steht für glückliche Freundschaften in der Liebe und in Partnerschaften jeder Art. Wer sie trägt, hat Glück in seinen Beziehungen zu anderen und gewinnt durch die Hilfe von Freunden. Es ist eine freundliche und sanfte Zahl, die Harmonie und Wärme bringt.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 43 - This is an unfortunate number. Plans made with care may still go astray, and trials may arrive in clusters. Those who carry it must be prudent and patient, lean on true friends, and never lose hope.</source>
         <comment>name 43</comment>
-        <translation>Ihre Charakterzahl ist die 43 - Dies ist eine Unglückszahl. Auch sorgfältig geschmiedete Pläne können fehlschlagen, und Prüfungen kommen mitunter gehäuft. Wer sie trägt, muss klug und geduldig sein, sich auf wahre Freunde stützen und darf niemals die Hoffnung verlieren.</translation>
+        <translation>Ihre Charakterzahl ist die 43&#xa0;– dies ist eine Unglückszahl. Auch sorgfältig geschmiedete Pläne können fehlschlagen, und Prüfungen kommen mitunter gehäuft. Wer sie trägt, muss klug und geduldig sein, sich auf wahre Freunde stützen und darf niemals die Hoffnung verlieren.</translation>
     </message>
     <message>
         <source>Your Characteristic Number is 51 - This number has a very powerful potency of its own. Those who carry it have the spirit of a leader and may rise quickly in whatever they take up, chiefly in public service. Yet they must stay alert, guard their safety, and choose their friends with care, for success draws rivals as well as admirers. Calm courage serves them best.</source>
         <comment>name 51</comment>
-        <translation>Ihre Charakterzahl ist die 51 - Diese Zahl besitzt eine sehr starke, ganz eigene Kraft. Wer sie trägt, ist eine Führungsnatur und kann in allem, was er anpackt, rasch aufsteigen, vor allem im öffentlichen Dienst. Doch er muss wachsam bleiben, auf seine Sicherheit achten und seine Freunde mit Bedacht wählen, denn Erfolg zieht Rivalen ebenso an wie Bewunderer. Ruhiger Mut dient ihm am besten.</translation>
+        <translation>Ihre Charakterzahl ist die 51&#xa0;– diese Zahl besitzt eine sehr starke, ganz eigene Kraft. Wer sie trägt, ist eine Führungsnatur und kann in allem, was er anpackt, rasch aufsteigen, vor allem im öffentlichen Dienst. Doch er muss wachsam bleiben, auf seine Sicherheit achten und seine Freunde mit Bedacht wählen, denn Erfolg zieht Rivalen ebenso an wie Bewunderer. Ruhiger Mut dient ihm am besten.</translation>
     </message>
     <message>
         <source>Please Enter Your Full Name For Better Calculations</source>
@@ -342,7 +368,7 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     <message>
         <source>Please Enter Your Short Name For Better Calculations</source>
         <comment>suggestion short</comment>
-        <translation>Bitte geben Sie für genauere Berechnungen Ihren Kurznamen ein</translation>
+        <translation>Bitte geben Sie für genauere Berechnungen eine kürzere Form Ihres Namens ein</translation>
     </message>
     <message>
         <source>From 21st July to 28th August And From 21st March to 28th April</source>
@@ -387,7 +413,7 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     <message>
         <source>Purples, Moonstones, Pale Green Stones</source>
         <comment>birth 2 jewels</comment>
-        <translation>Violette Steine, Mondsteine, blassgrüne Steine</translation>
+        <translation>Purpurne Steine, Mondsteine, blassgrüne Steine</translation>
     </message>
     <message>
         <source>Number 2 persons are gentle by nature, imaginative, artistic, and romantic. They sense the moods of others quickly and often know what is needed before a word is spoken. Their minds are full of pictures and plans, and they bring grace and taste to whatever they touch; music, poetry and every gentle art come easily to them. They are kind friends and faithful partners, yet they may dream of a thing for a long time before taking the first step. Their fortunes improve when they join with someone practical who can help them carry a plan through. Worry drains their strength more than hard work does, so quiet surroundings, a settled home and regular rest keep them well. In love they are tender and devoted. Kind words mean more to them than they admit. Their advice to themselves should be simple: trust your gifts, finish what you begin, and let your gentleness be a source of courage.</source>
@@ -467,7 +493,7 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     <message>
         <source>The number 5 people make friends easily and get on with almost everyone. They are quick in thought and in speech, lively company, and eager for every new experience. Variety suits them, and they grow restless when life becomes too settled. Ideas come to them easily, and they often find ways to earn from plans that others would not think of. Their danger lies in doing too many things at once and in spending their energy before a task is finished. They should learn to choose, to finish what they begin, and to save for quieter days. They are generous and warm, though they may find it hard to stay with one place or one plan. They gain through trade, writing, speaking and any work that brings them among people. Too much rush can strain their nerves, so they should keep regular hours and take time to be quiet. When they slow down, their best work follows. Music and talk cheer them. Their lucky days are Wednesday and Friday, and light colours suit them best.</source>
         <comment>birth 5 dob</comment>
-        <translation>Menschen mit der Geburtszahl 5 schließen leicht Freundschaften und kommen mit fast jedem gut aus. Im Denken wie im Reden sind sie schnell, dazu unterhaltsame Gesellschaft und begierig auf jede neue Erfahrung. Abwechslung tut ihnen gut, und sie werden unruhig, wenn das Leben allzu geregelt verläuft. Ideen kommen ihnen mühelos, und oft finden sie Wege, mit Plänen Geld zu verdienen, auf die andere nie kämen. Ihre Gefahr liegt darin, zu viele Dinge auf einmal zu tun und ihre Kraft zu verbrauchen, bevor eine Aufgabe erledigt ist. Für sie gilt es, sich entscheiden zu lernen, zu Ende zu bringen, was sie beginnen, und für ruhigere Tage zu sparen. Großzügig und herzlich sind sie, auch wenn es ihnen schwerfallen mag, bei einem Ort oder einem Plan zu bleiben. Gewinn bringen ihnen Handel, Schreiben, Reden und jede Arbeit, die sie unter Menschen führt. Zu viel Hast kann an ihren Nerven zehren, deshalb sollten sie auf einen geregelten Tagesablauf achten und sich Zeiten der Stille gönnen. Sobald sie einen Gang zurückschalten, gelingt ihnen ihre beste Arbeit. Musik und Gespräche heitern sie auf. Ihre Glückstage sind Mittwoch und Freitag, und helle Farben stehen ihnen am besten.</translation>
+        <translation>Menschen mit der Geburtszahl 5 schließen leicht Freundschaften und kommen mit fast jedem gut aus. Sie denken und sprechen schnell, sind lebhaft und unterhaltsam und auf jede neue Erfahrung begierig. Abwechslung tut ihnen gut, und sie werden unruhig, wenn das Leben allzu geregelt verläuft. Ideen kommen ihnen mühelos, und oft finden sie Wege, mit Plänen Geld zu verdienen, auf die andere nie kämen. Ihre Gefahr liegt darin, zu viele Dinge auf einmal zu tun und ihre Kraft zu verbrauchen, bevor eine Aufgabe erledigt ist. Für sie gilt es, sich entscheiden zu lernen, zu Ende zu bringen, was sie beginnen, und für ruhigere Tage zu sparen. Großzügig und herzlich sind sie, auch wenn es ihnen schwerfallen mag, bei einem Ort oder einem Plan zu bleiben. Gewinn bringen ihnen Handel, Schreiben, Reden und jede Arbeit, die sie unter Menschen führt. Zu viel Hast kann an ihren Nerven zehren, deshalb sollten sie auf einen geregelten Tagesablauf achten und sich Zeiten der Stille gönnen. Sobald sie einen Gang zurückschalten, gelingt ihnen ihre beste Arbeit. Musik und Gespräche heitern sie auf. Ihre Glückstage sind Mittwoch und Freitag, und helle Farben stehen ihnen am besten.</translation>
     </message>
     <message>
         <source>From 20th April to May 20th-27th And From 21st September to October 20th-27th</source>
@@ -477,7 +503,7 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     <message>
         <source>All shades of Blue, from the lightest to the darkest. Also all shades of Rose or Pink. Avoid Black or Dark Purple.</source>
         <comment>birth 6 colours</comment>
-        <translation>Alle Blautöne, vom hellsten bis zum dunkelsten. Außerdem alle Rosé- und Pinktöne. Meiden Sie Schwarz oder dunkles Purpur.</translation>
+        <translation>Alle Blautöne, vom hellsten bis zum dunkelsten. Außerdem alle Rosé- und Pinktöne. Meiden Sie Schwarz oder dunklen Purpur.</translation>
     </message>
     <message>
         <source>Tuesday , Thursday And Friday</source>
@@ -562,7 +588,7 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     <message>
         <source>Ruby, Garnet And Bloodstone.</source>
         <comment>birth 9 jewels</comment>
-        <translation>Rubin, Granat und Blutstein.</translation>
+        <translation>Rubin, Granat und Heliotrop (Blutjaspis).</translation>
     </message>
     <message>
         <source>Number 9 persons are fighters in all they attempt in life. They have great courage and a strong will, and they do not give up easily. Difficulties seem only to make them more determined, and they often win where others fail. They are energetic and active, and they like to take charge of affairs. They are honest and direct, and they have little patience with deceit or with half-hearted work. A quick temper can cause them trouble, and they should learn to count to ten before they speak in anger. They are loyal and protective towards those they love, and they make brave friends in hard times. They should rest before they are worn out and learn to forgive quickly. Their health needs care, and they should not rush headlong into risks. In money they do well through their own effort, though they may spend freely. They should seek peace at home and with their family. Their lucky days are Tuesday, Thursday and Friday, and red suits them well. Patience will be their best weapon.</source>
@@ -590,7 +616,8 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     </message>
     <message>
         <source>Some References Have Been Made To &apos;%1&apos;</source>
-        <translation>Einige Angaben stützen sich auf &apos;%1&apos;</translation>
+        <translation>Einige Angaben stützen sich auf
+„%1“</translation>
     </message>
 </context>
 <context>
@@ -601,7 +628,7 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     </message>
     <message>
         <source>Numerology - The Science Of Numbers</source>
-        <translation>Numerologie - die Wissenschaft der Zahlen</translation>
+        <translation>Numerologie – die Wissenschaft der Zahlen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -722,7 +749,7 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Enter Name</source>
-        <translation>&amp;Name eingeben</translation>
+        <translation>&amp;Neu eingeben</translation>
     </message>
 </context>
 <context>
