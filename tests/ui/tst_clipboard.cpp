@@ -81,8 +81,8 @@ MultiLineTextBox *suggestionBoxWithSelection(MDIForm1 &frame)
     return box;
 }
 
-// Drags data from another program over the target and drops it there.
-void dropOnto(QWidget *target, QPoint at, QMimeData *data)
+// Drags data from another program over the target and drops it there; whether it was taken.
+bool dropOnto(QWidget *target, QPoint at, QMimeData *data)
 {
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &enter);
@@ -91,6 +91,7 @@ void dropOnto(QWidget *target, QPoint at, QMimeData *data)
     QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &drop);
     delete data;
+    return drop.isAccepted();
 }
 
 // A clipboard owner that is slow to answer: the platform waits for it this long before it
@@ -159,6 +160,15 @@ void pasteInto(MDIForm1 &frame, NameBox *box, const QString &how)
         data->setText(QGuiApplication::clipboard()->text());
         dropOnto(box, QPoint(box->width() - 4, box->height() / 2), data);
     }
+}
+
+// A drop refused as too long is answered, refused, before the message that says why holds the
+// program, and the message then comes.
+void verifyAnsweredBeforeTheMessage(TestPlatform &platform, bool taken)
+{
+    QVERIFY(!taken);
+    QCOMPARE(platform.messageBoxes.size(), 0);
+    flushEvents();
 }
 
 } // namespace
@@ -240,7 +250,9 @@ void tst_clipboard::multiLineBoxRefusesWhatItCannotHold()
     } else {
         auto *data = new QMimeData;
         data->setText(pasted);
-        dropOnto(box->viewport(), QPoint(2, 2), data);
+        const bool taken = dropOnto(box->viewport(), QPoint(2, 2), data);
+        if (!fits)
+            verifyAnsweredBeforeTheMessage(f.platform, taken);
     }
     if (fits) {
         QCOMPARE(box->text().size(), MultiLineTextBox::MaxLength);
@@ -256,9 +268,8 @@ void tst_clipboard::multiLineBoxRefusesWhatItCannotHold()
         QCOMPARE(box->text(), Message);
         QCOMPARE(f.platform.messageBoxes.size(), 1);
         QCOMPARE(f.platform.messageBoxes.first().text,
-                 QStringLiteral("This text is %1 characters long, and the box holds at most "
-                                "32,768. Nothing was changed.")
-                     .arg(QLocale(QLocale::English).toString(length)));
+                 QStringLiteral("This text is longer than the box can hold, at most 32,768 "
+                                "characters. Nothing was changed."));
     }
 }
 
@@ -385,16 +396,22 @@ void tst_clipboard::nameBoxRefusesWhatItCannotHold()
     const QString pasted(length, u'x');
     QGuiApplication::clipboard()->setText(pasted);
 
-    pasteInto(*f.frame, box, how);
+    if (how == u"drop" && nameAfter.isNull()) {
+        auto *data = new QMimeData;
+        data->setText(pasted);
+        verifyAnsweredBeforeTheMessage(
+            f.platform, dropOnto(box, QPoint(box->width() - 4, box->height() / 2), data));
+    } else {
+        pasteInto(*f.frame, box, how);
+    }
     if (nameAfter.isNull()) {
         QCOMPARE(box->text(), QStringLiteral("Ann Smith"));
         if (how != u"drop") // a drag moves the caret as it passes
             QCOMPARE(box->selectedText(), QStringLiteral("Ann"));
         QCOMPARE(f.platform.messageBoxes.size(), 1);
         QCOMPARE(f.platform.messageBoxes.first().text,
-                 QStringLiteral("This text is %1 characters long, and the box holds at most "
-                                "65,536. Nothing was changed.")
-                     .arg(QLocale(QLocale::English).toString(length)));
+                 QStringLiteral("This text is longer than the box can hold, at most 65,536 "
+                                "characters. Nothing was changed."));
         QCOMPARE(f.platform.messageBoxes.first().title, applicationTitle());
         QVERIFY(!f.platform.messageBoxes.first().buttonIcons);
     } else {
