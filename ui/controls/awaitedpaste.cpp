@@ -242,6 +242,11 @@ protected:
             return watched == &box && keyPressed(*static_cast<QKeyEvent *>(event));
         case QEvent::InputMethod:
             return watched == &box && inputMethod(*static_cast<QInputMethodEvent *>(event));
+        case QEvent::FocusAboutToChange:
+            // Before the box reacts to losing the focus: a line edit drops its selection.
+            if (watched == &box)
+                abandon();
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TabletPress:
@@ -450,13 +455,17 @@ std::optional<OfferedText> awaitDroppedText(Platform &platform, QDropEvent &drop
         wait->end();
     });
     if (!wait->over) {
-        const DropWait closings(*box, [wait] { wait->end(); });
+        const DropWait closings(*box, [&platform, id, wait] {
+            if (!wait->over)
+                platform.cancelRead(id);
+            wait->end();
+        });
         const Waiting busy(*box);
         QEventLoop loop;
         wait->loop = &loop;
         // Ends early when a window closes, or when the program ends.
         loop.exec();
-        if (!wait->answer)
+        if (!wait->over) // the program is ending
             platform.cancelRead(id);
     }
     using Outcome = OfferedText::Outcome;
