@@ -1,5 +1,6 @@
 #include "awaitedpaste.h"
 
+#include "accessibility/notice.h"
 #include "childwindow.h"
 #include "language.h"
 #include "typing.h"
@@ -114,16 +115,11 @@ private:
     const QPointer<QWidget> alive {box};
 };
 
-// Tells a screen reader, where the box has the focus, that a paste or drop changed nothing: its
-// description says so for a moment, which is spoken as it changes.
+// Tells a screen reader, where the box has the focus, that a paste or drop changed nothing.
 void tellNothingChanged(QWidget *box)
 {
-    if (!box || !box->hasFocus())
-        return;
-    const QString described = box->accessibleDescription();
-    box->setAccessibleDescription(
-        QCoreApplication::translate("AwaitedPaste", "Nothing was changed."));
-    QTimer::singleShot(0, box, [box, described] { box->setAccessibleDescription(described); });
+    if (box && box->hasFocus())
+        tellNotice(*box, QCoreApplication::translate("AwaitedPaste", "Nothing was changed."));
 }
 
 void refuse(Platform &platform, QWidget *box)
