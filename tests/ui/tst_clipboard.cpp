@@ -807,6 +807,7 @@ void tst_clipboard::otherInputAbandonsThePaste()
     play(f.platform, box, QStringLiteral("V x"));
     QCOMPARE(f.platform.readsWaiting.size(), 1);
     QVERIFY(pasteAwaited(*box));
+    QVERIFY(QAccessible::queryAccessibleInterface(box)->state().busy);
 
     QString typedFirst; // what the box holds once the held key is typed, before the input acts
     QObject::connect(box, &QLineEdit::textEdited, box,
@@ -829,7 +830,7 @@ void tst_clipboard::otherInputAbandonsThePaste()
     QVERIFY(f.platform.readsWaiting.isEmpty());
     QVERIFY(!QGuiApplication::overrideCursor());
     if (watched)
-        QVERIFY(!pasteAwaited(*box));
+        QVERIFY(!QAccessible::queryAccessibleInterface(box)->state().busy);
     flushEvents();
 }
 
