@@ -22,6 +22,7 @@ class tst_dropsource : public QObject
 private slots:
     void closingWhileADropWaitsRefusesTheDropFirst_data();
     void closingWhileADropWaitsRefusesTheDropFirst();
+    void dragWithinABoxMovesTheText();
 };
 
 namespace {
@@ -112,14 +113,7 @@ public:
         for (int y = 4; y < geometry->height; y += 6) {
             for (int x = 4; x < geometry->width; x += 12) {
                 const QPoint at(geometry->x + x, geometry->y + y);
-                send("XdndPosition",
-                     {window, 0, uint32_t(at.x() << 16 | at.y()), XCB_CURRENT_TIME,
-                      atom("XdndActionCopy")});
-                const std::optional<xcb_client_message_event_t> status
-                    = waitForMessage("XdndStatus", QDeadlineTimer(2000));
-                if (!status)
-                    return std::nullopt;
-                if (status->data.data32[1] & 1)
+                if (takesTextAt(at))
                     return at;
             }
         }
@@ -127,6 +121,43 @@ public:
     }
 
     void drop() { send("XdndDrop", {window, 0, XCB_CURRENT_TIME}); }
+    void leave() { send("XdndLeave", {window, 0}); }
+
+    // Whether a text dragged at that place would be taken; the drag must have entered.
+    bool takesTextAt(QPoint at)
+    {
+        send(
+            "XdndPosition",
+            {window, 0, uint32_t(at.x() << 16 | at.y()), XCB_CURRENT_TIME, atom("XdndActionCopy")});
+        const std::optional<xcb_client_message_event_t> status
+            = waitForMessage("XdndStatus", QDeadlineTimer(2000));
+        return status && (status->data.data32[1] & 1);
+    }
+
+    // The clipboard's text, as UTF-8, read as another program reads it.
+    QString clipboardText()
+    {
+        const xcb_atom_t property = atom("VELMORA_TEST_CLIPBOARD");
+        xcb_convert_selection(connection, window, atom("CLIPBOARD"), atom("UTF8_STRING"), property,
+                              XCB_CURRENT_TIME);
+        xcb_flush(connection);
+        const QDeadlineTimer deadline(3000);
+        while (const std::optional<EventPointer> event = nextEvent(deadline)) {
+            if (((*event)->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                continue;
+            const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+                xcb_get_property_reply(
+                    connection,
+                    xcb_get_property(connection, 1, window, property, XCB_ATOM_ANY, 0, 1 << 16),
+                    nullptr),
+                &std::free);
+            return reply
+                ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                                    xcb_get_property_value_length(reply.get()))
+                : QString();
+        }
+        return {};
+    }
 
     // Whether the target has asked for the dropped data (and been given nothing).
     bool waitForRequest(QDeadlineTimer deadline)
@@ -273,6 +304,70 @@ void tst_dropsource::closingWhileADropWaitsRefusesTheDropFirst()
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// Text dragged with the mouse from one place in a multi-line box to another leaves its old place:
+// a drag within the box is the box's own, not another program's, which is taken as a copy.
+void tst_dropsource::dragWithinABoxMovesTheText()
+{
+    SilentDragSource source;
+    QVERIFY(source.connected());
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(VELMORA_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    const auto stop = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished();
+    });
+    const xcb_window_t frame = source.findFrame(QDeadlineTimer(20000));
+    QVERIFY(frame != XCB_WINDOW_NONE);
+    source.focus(frame);
+    QTest::qWait(200);
+    // The suggestion window, for no name; its message is the one box there that takes text.
+    QVERIFY(pressKeys({QStringLiteral("alt+f"), QStringLiteral("n")}));
+    QTest::qWait(300);
+    QVERIFY(pressKeys({QStringLiteral("alt+p")}));
+    QTest::qWait(500);
+
+    // Where the box is, found as a drag from another program finds it: its top left corner, and
+    // its right end on that line.
+    const std::optional<QPoint> corner = source.findPlaceTakingText(frame);
+    QVERIFY(corner);
+    QPoint end = *corner + QPoint(0, 4);
+    while (source.takesTextAt(end + QPoint(8, 0)))
+        end += QPoint(8, 0);
+    source.leave();
+
+    const auto xdotool = [](const QStringList &arguments) {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    };
+    const auto at = [](QPoint place) {
+        return QStringList {QString::number(place.x()), QString::number(place.y())};
+    };
+    const QPoint first = *corner + QPoint(2, 4); // on the first word
+    QVERIFY(xdotool(QStringList {QStringLiteral("mousemove")} + at(first)
+                    + QStringList {QStringLiteral("click"), QStringLiteral("1")}));
+    QVERIFY(pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
+    QTest::qWait(200);
+    const QString before = source.clipboardText();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(pressKeys({QStringLiteral("ctrl+Home"), QStringLiteral("ctrl+shift+Right")}));
+
+    QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    for (QPoint place = first + QPoint(10, 0); place.x() < end.x() - 4; place += QPoint(10, 0))
+        QVERIFY(xdotool(QStringList {QStringLiteral("mousemove")} + at(place)));
+    QVERIFY(
+        xdotool(QStringList {QStringLiteral("mousemove")} + at(QPoint(end.x() - 4, first.y()))));
+    QTest::qWait(200);
+    QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QTest::qWait(300);
+
+    QVERIFY(pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
+    QTest::qWait(200);
+    const QString after = source.clipboardText();
+    QVERIFY2(after != before, "nothing was dragged");
+    QCOMPARE(after.size(), before.size());
 }
 
 QTEST_GUILESS_MAIN(tst_dropsource)

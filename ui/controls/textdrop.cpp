@@ -34,6 +34,7 @@ void handOnDroppedText(QDropEvent &event, const QString &text,
     taken.setText(text);
     QDropEvent handedOn(event.position(), event.possibleActions(), &taken, event.buttons(),
                         event.modifiers());
+    handedOn.setDropAction(event.dropAction()); // a move, for a drag within the box
     boxDrop(&handedOn);
     event.setDropAction(handedOn.dropAction());
     event.setAccepted(handedOn.isAccepted());
