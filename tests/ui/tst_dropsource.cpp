@@ -243,6 +243,35 @@ bool pressKeys(const QStringList &keys)
         == 0;
 }
 
+// The program, started on the display and ended with the test.
+struct RunningProgram
+{
+    RunningProgram()
+    {
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(VELMORA_PROGRAM), {});
+    }
+    ~RunningProgram()
+    {
+        program.kill();
+        program.waitForFinished();
+    }
+    Q_DISABLE_COPY_MOVE(RunningProgram)
+
+    // The frame once it is on the screen, focused; none if it never came.
+    xcb_window_t showFrame(SilentDragSource &source)
+    {
+        const xcb_window_t frame = source.findFrame(QDeadlineTimer(20000));
+        if (frame != XCB_WINDOW_NONE) {
+            source.focus(frame);
+            QTest::qWait(200);
+        }
+        return frame;
+    }
+
+    QProcess program;
+};
+
 } // namespace
 
 void tst_dropsource::closingWhileADropWaitsRefusesTheDropFirst_data()
@@ -260,19 +289,10 @@ void tst_dropsource::closingWhileADropWaitsRefusesTheDropFirst()
     QFETCH(bool, programEnds);
     SilentDragSource source;
     QVERIFY(source.connected());
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(VELMORA_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-    const auto stop = qScopeGuard([&program] {
-        program.kill();
-        program.waitForFinished();
-    });
-
-    const xcb_window_t frame = source.findFrame(QDeadlineTimer(20000));
+    RunningProgram running;
+    QProcess &program = running.program;
+    const xcb_window_t frame = running.showFrame(source);
     QVERIFY(frame != XCB_WINDOW_NONE);
-    source.focus(frame);
-    QTest::qWait(200);
     QVERIFY(pressKeys({QStringLiteral("alt+f"), QStringLiteral("n")})); // the entry window
     QTest::qWait(300);
     const std::optional<QPoint> nameBox = source.findPlaceTakingText(frame);
@@ -312,18 +332,9 @@ void tst_dropsource::dragWithinABoxMovesTheText()
 {
     SilentDragSource source;
     QVERIFY(source.connected());
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(VELMORA_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-    const auto stop = qScopeGuard([&program] {
-        program.kill();
-        program.waitForFinished();
-    });
-    const xcb_window_t frame = source.findFrame(QDeadlineTimer(20000));
+    RunningProgram running;
+    const xcb_window_t frame = running.showFrame(source);
     QVERIFY(frame != XCB_WINDOW_NONE);
-    source.focus(frame);
-    QTest::qWait(200);
     // The suggestion window, for no name; its message is the one box there that takes text.
     QVERIFY(pressKeys({QStringLiteral("alt+f"), QStringLiteral("n")}));
     QTest::qWait(300);
