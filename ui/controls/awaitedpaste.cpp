@@ -88,6 +88,8 @@ public:
     Q_DISABLE_COPY_MOVE(Waiting)
 
     static bool busy(const QWidget &control) { return busyBoxes().contains(&control); }
+    // The box is being destroyed: a screen reader must not ask it anything more.
+    void goWithTheBox() { boxLives = false; }
 
 private:
     static QSet<const QWidget *> &busyBoxes()
@@ -102,7 +104,7 @@ private:
             busyBoxes().insert(box);
         else
             busyBoxes().remove(box);
-        if (!alive)
+        if (!boxLives)
             return;
         QAccessible::State changed;
         changed.busy = true;
@@ -110,9 +112,8 @@ private:
         QAccessible::updateAccessibility(&event);
     }
 
-    // Named by its address in the set after it has gone, and told nothing then.
     QWidget *const box;
-    const QPointer<QWidget> alive {box};
+    bool boxLives = true;
 };
 
 // Tells a screen reader, where the box has the focus, that a paste or drop changed nothing.
@@ -191,10 +192,13 @@ public:
         , services(platform)
         , box(control)
     { }
+    // Goes with the box, after the box's own part of it.
     ~PasteQueue() override
     {
         if (read)
             services.cancelRead(*read);
+        if (waiting)
+            waiting->goWithTheBox();
     }
     Q_DISABLE_COPY_MOVE(PasteQueue)
 
