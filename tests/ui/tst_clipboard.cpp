@@ -184,10 +184,17 @@ void verifyAnsweredBeforeTheMessage(TestPlatform &platform, bool taken)
     flushEvents();
 }
 
+void commitAsInputMethod(QWidget *box, const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
 // Plays a paste and the keys around it, and the owner's answers, on a platform whose reads wait
 // for the test: "V" presses Ctrl+V, a single letter types it, "BS", "DEL" and "RET" press
-// Backspace, Delete and Enter, and "!", "0", "?" and "#" answer the oldest read waiting with
-// "Bob", no text, a failure and a text too long.
+// Backspace, Delete and Enter, "IM" has an input method commit "\u00e9", and "!", "0", "?" and
+// "#" answer the oldest read waiting with "Bob", no text, a failure and a text too long.
 void play(TestPlatform &platform, QWidget *box, const QString &script)
 {
     using Outcome = OfferedText::Outcome;
@@ -206,6 +213,8 @@ void play(TestPlatform &platform, QWidget *box, const QString &script)
             QTest::keyClick(box, keys[step]);
         else if (answers.contains(step))
             QVERIFY2(platform.answerRead(answers[step]), "no read was waiting");
+        else if (step == u"IM")
+            commitAsInputMethod(box, QStringLiteral("\u00e9"));
         else
             QTest::keyClicks(box, step);
     }
@@ -734,6 +743,9 @@ void tst_clipboard::typingWaitsForThePasteBeforeIt_data()
     QTest::newRow("an answer between the keys") << "name box"
                                                 << "V x ! y z"
                                                 << "Bobxyz Smith" << 0 << 0;
+    QTest::newRow("an input method's commit") << "name box"
+                                              << "V x IM !"
+                                              << "Bobx\u00e9 Smith" << 0 << 0;
     QTest::newRow("edits") << "name box"
                            << "V x y BS DEL !"
                            << "BobxSmith" << 0 << 0;
