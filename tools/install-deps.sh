@@ -4,7 +4,8 @@
 #   tools/install-deps.sh program [tests] [bench] [bench-ui] [clang] [package] ...
 #     program  build and run Velmora: the compiler, CMake, Qt and the fonts the windows use
 #     tests    the test suite: GoogleTest (Qt Test comes with Qt), an X server (Xvfb), xdotool
-#              and xcb's headers for the tests that run on the xcb platform, and for the screen
+#              and xcb's headers (the X-Resource ones to count the server's clients) for the
+#              tests that run on the xcb platform, and for the screen
 #              reader walk's private desktop a window manager, the accessibility bus, Orca and
 #              its speech server
 #     bench    the benchmarks: Google Benchmark
@@ -33,7 +34,7 @@ for purpose in "${@:-program}"; do
         ;;
     tests)
         packages+=(
-            libgtest-dev xvfb xdotool libxcb1-dev
+            libgtest-dev xvfb xdotool libxcb1-dev libxcb-res0-dev
             python3 xauth x11-utils openbox dbus-daemon at-spi2-core orca speech-dispatcher
         )
         ;;

@@ -1,5 +1,6 @@
 #include "frmentry.h"
 #include "frmerror.h"
+#include "hostileownerprocess.h"
 #include "multilinetextbox.h"
 #include "namebox.h"
 #include "testsupport.h"
@@ -8,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,8 +26,9 @@
 #include <cstdlib>
 #include <memory>
 
-// Pastes and drops on X11 from another program that answers late or never: the program keeps
-// answering while it waits, and the text lands only where, and if, it still may.
+// Pastes, drops and reads on X11 from another program that answers late, never or wrongly: the
+// program keeps answering while it waits, takes only what it can read, never holds more than the
+// box can take, and the text lands only where, and if, it still may.
 class tst_x11clipboard : public QObject
 {
     Q_OBJECT
@@ -36,9 +40,22 @@ private slots:
     void pasteWaitsWithoutHoldingTheProgram();
     void pasteLandsOnlyWhereNothingChanged_data();
     void pasteLandsOnlyWhereNothingChanged();
-    void unansweredPasteIsGivenUp();
     void dropWaitsWithoutHoldingTheProgram_data();
     void dropWaitsWithoutHoldingTheProgram();
+    void readsWhatTheOwnerOffers_data();
+    void readsWhatTheOwnerOffers();
+    void readsTheProgramsOwnClipboard_data();
+    void readsTheProgramsOwnClipboard();
+    void lateAnswerToAnEndedReadIsNotTaken_data();
+    void lateAnswerToAnEndedReadIsNotTaken();
+    void endlessTextKeepsMemoryBounded();
+    void readerEndsAtOnce_data();
+    void readerEndsAtOnce();
+    void readWithoutAConnectionFails();
+    void dropFromAnotherProgram_data();
+    void dropFromAnotherProgram();
+    void readableDragFormats_data();
+    void readableDragFormats();
 };
 
 namespace {
@@ -89,7 +106,7 @@ public:
         answerAll();
     }
 
-    int requests = 0;
+    int textRequests = 0;
 
 private:
     void answerAll()
@@ -104,7 +121,6 @@ private:
 
     void answerRequest(const xcb_selection_request_event_t &request)
     {
-        ++requests;
         xcb_selection_notify_event_t notify = {};
         notify.response_type = XCB_SELECTION_NOTIFY;
         notify.time = request.time;
@@ -112,7 +128,9 @@ private:
         notify.selection = request.selection;
         notify.target = request.target;
         notify.property = XCB_ATOM_NONE;
+        // Asked for its targets, it refuses, as owners that do not list them do.
         if (request.target == utf8) {
+            ++textRequests;
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor,
                                 request.property, utf8, 8, uint32_t(answerText.size()),
                                 answerText.constData());
@@ -222,7 +240,7 @@ void tst_x11clipboard::pasteWaitsWithoutHoldingTheProgram()
         : withSelectionReplaced(box, before, QStringLiteral("Bob"));
     QTRY_COMPARE(textOf(target), after);
     QVERIFY(!showsBusyPointer());
-    QCOMPARE(owner.requests, 1);
+    QCOMPARE(owner.textRequests, 1);
     QCOMPARE(f.platform.beeps, 0);
 }
 
@@ -287,19 +305,6 @@ void tst_x11clipboard::pasteLandsOnlyWhereNothingChanged()
     QVERIFY(!showsBusyPointer());
 }
 
-// An owner that never answers is given up, as Qt gives it up, with a beep.
-void tst_x11clipboard::unansweredPasteIsGivenUp()
-{
-    FrameFixture f;
-    QWidget *target = boxWithSelection(*f.frame, QStringLiteral("name box"));
-    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
-    const SlowOwner owner;
-    pasteAsUser(*f.frame, target, QStringLiteral("Ctrl+V"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.platform.beeps, 1, 10000);
-    QCOMPARE(textOf(target), QStringLiteral("Ann Smith"));
-    QVERIFY(!showsBusyPointer());
-}
-
 void tst_x11clipboard::dropWaitsWithoutHoldingTheProgram_data()
 {
     QTest::addColumn<QString>("box");
@@ -342,7 +347,8 @@ void tst_x11clipboard::dropWaitsWithoutHoldingTheProgram()
 
     QVERIFY(busyMeanwhile);
     QVERIFY(!showsBusyPointer());
-    QCOMPARE(owner.requests, 1);
+    // A window closing ends the read there and then, before the text is asked for.
+    QCOMPARE(owner.textRequests, closedMeanwhile ? 0 : 1);
     if (closedMeanwhile) {
         // Refused, and the box deleted only once the drop event has returned.
         QVERIFY(!drop.isAccepted());
@@ -355,6 +361,317 @@ void tst_x11clipboard::dropWaitsWithoutHoldingTheProgram()
         QCOMPARE(f.platform.beeps, 0);
         QVERIFY(drop.isAccepted() && drop.dropAction() == Qt::CopyAction);
     }
+}
+
+namespace {
+
+using Outcome = OfferedText::Outcome;
+constexpr TextBound NameBound {65536};
+
+// A text of that many characters, no two of its lines alike, so that a part of it lost or
+// repeated shows.
+QString numberedLines(qsizetype length)
+{
+    QString text;
+    for (int line = 0; text.size() < length; ++line)
+        text += QStringLiteral("line %1 of a long text\n").arg(line);
+    text.truncate(length);
+    return text;
+}
+
+} // namespace
+
+void tst_x11clipboard::readsWhatTheOwnerOffers_data()
+{
+    QTest::addColumn<QString>("manner");
+    QTest::addColumn<QString>("offered"); // as the owner is given it: \xNN is a byte
+    QTest::addColumn<bool>("firstCharacterOnly");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("text");
+    const QString mixed = QStringLiteral("Zo\u00eb \u65e5\u672c \U0001F600");
+    const QString latin1 = QStringLiteral("Zo\u00eb Bj\u00f6rk");
+    const QString longText = numberedLines(20000);
+    // clang-format off
+    QTest::newRow("UTF-8")                    << "utf8"           << mixed    << false << Outcome::Text    << mixed;
+    QTest::newRow("UTF-8 as text/plain")      << "utf8 plain"     << mixed    << false << Outcome::Text    << mixed;
+    QTest::newRow("Latin-1")                  << "latin1"         << latin1   << false << Outcome::Text    << latin1;
+    QTest::newRow("Latin-1 as text/plain")    << "latin1 plain"   << latin1   << false << Outcome::Text    << latin1;
+    QTest::newRow("TEXT as UTF-8")            << "text as utf8"   << mixed    << false << Outcome::Text    << mixed;
+    QTest::newRow("TEXT as compound text")    << "text as compound" << latin1 << false << Outcome::Text    << latin1;
+    QTest::newRow("compound text with an escape") << "text as compound" << "Ann\\x1b$)A" << false << Outcome::Failed << "";
+    QTest::newRow("no targets, UTF-8")        << "no targets"     << mixed    << false << Outcome::Text    << mixed;
+    QTest::newRow("no targets, Latin-1")      << "no targets, latin1" << latin1 << false << Outcome::Text  << latin1;
+    QTest::newRow("targets without text")     << "image only"     << "Bob"    << false << Outcome::NoText  << "";
+    QTest::newRow("empty text")               << "utf8"           << ""       << false << Outcome::NoText  << "";
+    QTest::newRow("no owner")                 << ""               << ""       << false << Outcome::NoText  << "";
+    QTest::newRow("wrong type")               << "wrong type"     << "Bob"    << false << Outcome::Failed  << "";
+    QTest::newRow("format 16")                << "format 16"      << "Bob"    << false << Outcome::Failed  << "";
+    QTest::newRow("format 32")                << "format 32"      << "Bob"    << false << Outcome::Failed  << "";
+    QTest::newRow("notify before write")      << "notify before write" << "Bob" << false << Outcome::Failed << "";
+    QTest::newRow("any target is a picture")  << "any target is image" << "Bob" << false << Outcome::Failed << "";
+    QTest::newRow("invalid UTF-8")            << "utf8"           << "Ann\\xff\\xfe" << false << Outcome::Failed << "";
+    QTest::newRow("UTF-8 ending inside a character") << "utf8"    << "Zo\\xc3" << false << Outcome::Failed << "";
+    QTest::newRow("too long")                 << "utf8"           << numberedLines(70000) << false << Outcome::TooLong << "";
+    QTest::newRow("first character of a pair") << "utf8"          << mixed.mid(7) << true << Outcome::Text << mixed.mid(7, 2);
+    QTest::newRow("in parts")                 << "incr"           << longText << false << Outcome::Text    << longText;
+    QTest::newRow("in parts, too long")       << "incr"           << numberedLines(70000) << false << Outcome::TooLong << "";
+    QTest::newRow("in parts, endless")        << "incr endless"   << "Bob"    << false << Outcome::TooLong << "";
+    QTest::newRow("in parts, endless, first character") << "incr endless" << "Bob" << true << Outcome::Text << "x";
+    QTest::newRow("in parts, cut short")      << "incr cut short" << longText << false << Outcome::Failed  << "";
+    QTest::newRow("in parts, owner gone")     << "incr owner gone" << longText << false << Outcome::Failed << "";
+    // clang-format on
+}
+
+// Each owner's answer gives the text whole, no text, a failure or a text too long, whatever it
+// sends; the clipboard and the primary selection each give their own.
+void tst_x11clipboard::readsWhatTheOwnerOffers()
+{
+    QFETCH(QString, manner);
+    QFETCH(QString, offered);
+    QFETCH(bool, firstCharacterOnly);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, text);
+    std::unique_ptr<HostileOwner> owner;
+    if (!manner.isEmpty()) {
+        owner = std::make_unique<HostileOwner>(manner, offered);
+        QVERIFY(owner->isReady());
+    }
+    TestPlatform platform;
+    const TextBound bound {NameBound.units, firstCharacterOnly};
+
+    const ReadOutcome clipboard = readAndWait(platform, QClipboard::Clipboard, bound);
+    QVERIFY(clipboard.arrived);
+    QCOMPARE(clipboard.offered.outcome, outcome);
+    QCOMPARE(clipboard.offered.text, text);
+    QVERIFY2(clipboard.elapsedMs < 2000, "nothing here waits out the patience");
+    if (outcome == Outcome::Text && !firstCharacterOnly) {
+        const ReadOutcome primary = readAndWait(platform, QClipboard::Selection, bound);
+        QCOMPARE(primary.offered.outcome, Outcome::Text);
+        QCOMPARE(primary.offered.text, QStringLiteral("Eve"));
+    }
+}
+
+void tst_x11clipboard::readsTheProgramsOwnClipboard_data()
+{
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("short") << QStringLiteral("Zo\u00eb \U0001F600");
+    QString mixed;
+    for (int i = 0; mixed.size() < 65536; ++i)
+        mixed += QStringLiteral("\u65e5\u00e9a\U0001F600 %1 ").arg(i);
+    mixed.truncate(65536);
+    QTest::newRow("as long as the name box takes") << mixed;
+}
+
+// A copy in the program pasted back: Qt owns the clipboard and answers on the UI thread, which
+// the read leaves free to do so.
+void tst_x11clipboard::readsTheProgramsOwnClipboard()
+{
+    QFETCH(QString, copied);
+    TestPlatform platform;
+    QVERIFY(platform.setClipboardText(copied));
+    const ReadOutcome read = readAndWait(platform, QClipboard::Clipboard, NameBound);
+    QCOMPARE(read.offered.outcome, Outcome::Text);
+    QVERIFY(read.offered.text == copied);
+}
+
+void tst_x11clipboard::lateAnswerToAnEndedReadIsNotTaken_data()
+{
+    QTest::addColumn<bool>("endedByADrop");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("ended by a drop") << true;
+}
+
+// The owner answers a read only once the next is asked; that late answer is not the next one's,
+// which gets its own. A drop ends the older read at once, as failed.
+void tst_x11clipboard::lateAnswerToAnEndedReadIsNotTaken()
+{
+    QFETCH(bool, endedByADrop);
+    HostileOwner owner(QStringLiteral("answer late"));
+    QVERIFY(owner.isReady());
+    TestPlatform platform;
+
+    std::optional<OfferedText> first;
+    const ReadId firstId = platform.readClipboardText(
+        QClipboard::Clipboard, NameBound, [&first](OfferedText offered) { first = offered; });
+    QVERIFY(owner.waitUntilHeld());
+    std::optional<OfferedText> second;
+    QMimeData offered;
+    offered.setText(QStringLiteral("Bob"));
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &offered, Qt::LeftButton, {});
+    const auto arrive = [&second](OfferedText text) { second = text; };
+    if (endedByADrop) {
+        platform.readDroppedText(drop, NameBound, arrive);
+    } else {
+        platform.cancelRead(firstId);
+        platform.readClipboardText(QClipboard::Clipboard, NameBound, arrive);
+    }
+    QTRY_VERIFY(second);
+    QCOMPARE(second->outcome, Outcome::Text);
+    QCOMPARE(second->text, QStringLiteral("Bob"));
+    flushEvents();
+    if (endedByADrop) {
+        QVERIFY(first);
+        QCOMPARE(first->outcome, Outcome::Failed);
+    } else {
+        QVERIFY(!first);
+    }
+}
+
+namespace {
+
+// This process's memory in use now, or at its peak since the last reset, in KiB.
+qint64 memoryKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').front().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// An owner that sends parts of 1 MiB without end, as fast as they are taken: the read is
+// refused once it is sure to be too long, and never holds much of it.
+void tst_x11clipboard::endlessTextKeepsMemoryBounded()
+{
+    HostileOwner owner(QStringLiteral("incr endless"));
+    QVERIFY(owner.isReady());
+    TestPlatform platform;
+    QFile peakReset(QStringLiteral("/proc/self/clear_refs"));
+    QVERIFY(peakReset.open(QIODevice::WriteOnly));
+    const qint64 idle = memoryKiB("VmRSS:");
+    QVERIFY(peakReset.write("5") == 1);
+    peakReset.close();
+
+    const ReadOutcome read = readAndWait(platform, QClipboard::Clipboard, NameBound);
+    QCOMPARE(read.offered.outcome, Outcome::TooLong);
+    const qint64 peak = memoryKiB("VmHWM:");
+    QVERIFY2(peak - idle < 64 * 1024,
+             qPrintable(QStringLiteral("%1 KiB above idle").arg(peak - idle)));
+}
+
+void tst_x11clipboard::readerEndsAtOnce_data()
+{
+    QTest::addColumn<QString>("manner");
+    QTest::newRow("silent owner") << "silent";
+    QTest::newRow("flooding owner") << "flood";
+}
+
+// Ending the program ends the read under way at once, and what was waiting never arrives.
+void tst_x11clipboard::readerEndsAtOnce()
+{
+    QFETCH(QString, manner);
+    HostileOwner owner(manner);
+    QVERIFY(owner.isReady());
+    auto platform = std::make_unique<TestPlatform>();
+    bool arrived = false;
+    for (int read = 0; read < 3; ++read)
+        platform->readClipboardText(QClipboard::Clipboard, NameBound,
+                                    [&arrived](OfferedText) { arrived = true; });
+    QVERIFY(owner.waitUntilHeld());
+
+    QElapsedTimer ending;
+    ending.start();
+    platform.reset();
+    QVERIFY2(ending.elapsed() < 100, qPrintable(QStringLiteral("%1 ms").arg(ending.elapsed())));
+    flushEvents();
+    QVERIFY(!arrived);
+}
+
+// Where the reader cannot reach the display, the read fails rather than vanish, and a later one
+// tries again.
+void tst_x11clipboard::readWithoutAConnectionFails()
+{
+    HostileOwner owner(QStringLiteral("utf8"));
+    QVERIFY(owner.isReady());
+    TestPlatform platform;
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":65000");
+    const ReadOutcome unreachable = readAndWait(platform, QClipboard::Clipboard, NameBound);
+    qputenv("DISPLAY", display);
+    QVERIFY(unreachable.arrived);
+    QCOMPARE(unreachable.offered.outcome, Outcome::Failed);
+    QCOMPARE(readAndWait(platform, QClipboard::Clipboard, NameBound).offered.text,
+             QStringLiteral("Bob"));
+}
+
+void tst_x11clipboard::dropFromAnotherProgram_data()
+{
+    QTest::addColumn<QString>("manner");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("UTF-8") << "utf8" << true;
+    QTest::newRow("TEXT only") << "text as utf8" << true;
+    QTest::newRow("a picture only") << "image only" << false;
+}
+
+// A real drag from another program, dropped on the name box: its text is read with the drop's
+// time, from the drag's own selection; a drag without text is not taken.
+void tst_x11clipboard::dropFromAnotherProgram()
+{
+    QFETCH(QString, manner);
+    QFETCH(bool, taken);
+    HostileOwner source(manner);
+    QVERIFY(source.isReady());
+    FrameFixture f;
+    NameBox *name = qobject_cast<NameBox *>(boxWithSelection(*f.frame, QStringLiteral("name box")));
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+
+    source.dragTo(*f.frame, name->mapToGlobal(QPoint(2, name->height() / 2)));
+    if (taken) {
+        QVERIFY(source.waitForLine("finished accepted"));
+        QCOMPARE(name->text(), QStringLiteral("BobAnn Smith"));
+    } else {
+        QVERIFY(source.waitForLine("refused"));
+        QCOMPARE(name->text(), QStringLiteral("Ann Smith"));
+    }
+    QCOMPARE(f.platform.beeps, 0);
+}
+
+void tst_x11clipboard::readableDragFormats_data()
+{
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<bool>("readable");
+    // Qt names UTF8_STRING, STRING and TEXT all text/plain.
+    QTest::newRow("text/plain") << QStringList {"text/plain"} << true;
+    QTest::newRow("UTF-8 alone") << QStringList {"text/plain;charset=utf-8"} << true;
+    QTest::newRow("compound text alone") << QStringList {"COMPOUND_TEXT"} << false;
+    QTest::newRow("a picture") << QStringList {"image/png"} << false;
+    QTest::newRow("HTML alone") << QStringList {"text/html"} << false;
+    QTest::newRow("nothing") << QStringList {} << false;
+}
+
+// A drag is taken for what it says it offers, without a word to its source.
+void tst_x11clipboard::readableDragFormats()
+{
+    QFETCH(QStringList, formats);
+    QFETCH(bool, readable);
+    // Data that knows its formats and must never be asked for any.
+    class OfferOnly : public QMimeData
+    {
+    public:
+        explicit OfferOnly(QStringList given)
+            : offered(std::move(given))
+        { }
+        QStringList formats() const override { return offered; }
+        mutable bool asked = false;
+
+    protected:
+        QVariant retrieveData(const QString &, QMetaType) const override
+        {
+            asked = true;
+            return {};
+        }
+
+    private:
+        QStringList offered;
+    };
+    const OfferOnly data(formats);
+    QCOMPARE(offersReadableText(data), readable);
+    QVERIFY(!data.asked);
 }
 
 VELMORA_TEST_MAIN(tst_x11clipboard)

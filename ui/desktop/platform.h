@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QClipboard>
+#include <QObject>
 #include <QString>
 
+#include <bitset>
 #include <functional>
 #include <memory>
 
@@ -95,4 +97,7 @@ public:
 private:
     // On X11 only: elsewhere Qt's own clipboard serves.
     std::unique_ptr<SelectionReader> selectionReader;
+    // Elsewhere, the clipboards whose last read failed, each until it changes.
+    std::bitset<3> unreadable;
+    QObject clipboardWatch;
 };
