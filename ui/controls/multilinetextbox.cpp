@@ -269,9 +269,8 @@ bool MultiLineTextBox::canInsertFromMimeData(const QMimeData *source) const
     // Asked of the clipboard as the right-click menu is made, to offer Paste or not. Asking the
     // clipboard's owner would keep the menu away for as long as the platform waits on an owner
     // that does not answer, twice; so Paste is offered in an editable box, and asks once, when
-    // chosen, as Ctrl+V does. What is dragged over the box is asked as before.
-    // What is dragged over the box is judged by the formats it offers alone: the box's own
-    // judgement reads the text, waiting for a source that does not answer.
+    // chosen, as Ctrl+V does. What is dragged over the box is judged by the formats it offers
+    // alone: the box's own judgement reads the text, waiting for a source that does not answer.
     return (textInteractionFlags() & Qt::TextEditable) && source
         && (source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)
             || offersReadableText(*source));
