@@ -7,6 +7,7 @@
 #   make bench        build and run the benchmarks
 #   make bench-ui     time Velmora's start and windows, beside a bare Qt frame
 #   make bench-hugename  what a 10 MiB name costs the entry window
+#   make bench-paste  what a paste of a full box costs, beside stock Qt boxes
 #   make package      build the Debian package, build-package/velmora_*.deb
 #   make screenshots  render every window to docs/screenshots/
 
@@ -18,7 +19,7 @@ JOBS ?= $(shell nproc)
 # The default build, with the tests (ON) or without them (OFF).
 configure = cmake --preset default -DVELMORA_WERROR=$(WERROR) -DBUILD_TESTING=$(1) >/dev/null
 
-.PHONY: run build test sanitize clang bench bench-ui bench-hugename package screenshots format clean
+.PHONY: run build test sanitize clang bench bench-ui bench-hugename bench-paste package screenshots format clean
 
 run:
 	@tools/install-deps.sh program
@@ -64,6 +65,12 @@ bench-hugename:
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target velmora_hugename_bench
 	@QT_QPA_PLATFORM=offscreen build-bench/bench/velmora_hugename_bench
+
+bench-paste:
+	@tools/install-deps.sh program bench
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS) --target velmora_pastecost_bench
+	@QT_QPA_PLATFORM=offscreen build-bench/bench/velmora_pastecost_bench
 
 # One commit gives one package, to the byte, wherever and whenever it is built: every time in it is
 # the commit's (the changelog's outside a git clone), for CPack's archive members and the files in

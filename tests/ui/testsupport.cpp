@@ -38,7 +38,41 @@ ReadId TestPlatform::readClipboardText(QClipboard::Mode mode, TextBound bound, T
         arrived({OfferedText::Outcome::Failed, {}});
         return 0;
     }
+    if (readsHeld)
+        return holdRead(std::move(arrived));
     return DesktopPlatform::readClipboardText(mode, bound, std::move(arrived));
+}
+
+ReadId TestPlatform::readDroppedText(const QDropEvent &drop, TextBound bound, TextArrival arrived)
+{
+    if (readsHeld)
+        return holdRead(std::move(arrived));
+    return DesktopPlatform::readDroppedText(drop, bound, std::move(arrived));
+}
+
+ReadId TestPlatform::holdRead(TextArrival arrived)
+{
+    static ReadId lastRead = 0;
+    readsWaiting.append({++lastRead, std::move(arrived)});
+    return lastRead;
+}
+
+void TestPlatform::cancelRead(ReadId id)
+{
+    const auto held = std::ranges::find(readsWaiting, id, &std::pair<ReadId, TextArrival>::first);
+    if (held != readsWaiting.end())
+        readsWaiting.erase(held);
+    else
+        DesktopPlatform::cancelRead(id);
+}
+
+bool TestPlatform::answerRead(const OfferedText &offered)
+{
+    if (readsWaiting.isEmpty())
+        return false;
+    const TextArrival arrived = readsWaiting.takeFirst().second;
+    arrived(offered);
+    return true;
 }
 
 bool TestPlatform::setClipboardText(const QString &text)

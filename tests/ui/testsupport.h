@@ -39,6 +39,11 @@ public:
 
     void endProgram() override { ++endProgramCalls; }
     ReadId readClipboardText(QClipboard::Mode mode, TextBound bound, TextArrival arrived) override;
+    ReadId readDroppedText(const QDropEvent &drop, TextBound bound, TextArrival arrived) override;
+    void cancelRead(ReadId id) override;
+    // With readsHeld, each paste's or drop's read waits until the test answers it, as a slow owner
+    // does: the oldest read waiting gets `offered`. False when no read waits.
+    bool answerRead(const OfferedText &offered);
     bool setClipboardText(const QString &text) override;
     void runModal(QMessageBox &box) override;
     void beep() override { ++beeps; }
@@ -46,9 +51,14 @@ public:
     int endProgramCalls = 0;
     int beeps = 0;
     bool clipboardBroken = false;
+    bool readsHeld = false;
+    QList<std::pair<ReadId, TextArrival>> readsWaiting;
     QList<MessageBoxSeen> messageBoxes;
     // Runs while a message box would be on the screen, to look at it.
     std::function<void(QMessageBox &)> whileMessageBoxShown;
+
+private:
+    ReadId holdRead(TextArrival arrived);
 };
 
 // A fresh frame on a watched platform, shown and active, as after the program's start.

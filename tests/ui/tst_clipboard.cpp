@@ -1,3 +1,4 @@
+#include "awaitedpaste.h"
 #include "frmentry.h"
 #include "frmerror.h"
 #include "multilinetextbox.h"
@@ -11,10 +12,14 @@
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 // Clipboard data that reaches a text box other than through the Edit menu, and what the desktop
 // clipboard gives the Edit menu when its owner answers slowly or not at all.
@@ -43,6 +48,14 @@ private slots:
     void nameBoxPasteIsAStepOfItsOwn_data();
     void nameBoxPasteIsAStepOfItsOwn();
     void nameBoxIgnoresAnUnreadableClipboard();
+    void typingWaitsForThePasteBeforeIt_data();
+    void typingWaitsForThePasteBeforeIt();
+    void otherInputAbandonsThePaste_data();
+    void otherInputAbandonsThePaste();
+    void dragIsJudgedByItsFormatsAlone_data();
+    void dragIsJudgedByItsFormatsAlone();
+    void dropIsRefusedWhereSomethingChangedMeanwhile_data();
+    void dropIsRefusedWhereSomethingChangedMeanwhile();
     void nameBoxTypesNothingPastItsBound();
 };
 
@@ -81,8 +94,8 @@ MultiLineTextBox *suggestionBoxWithSelection(MDIForm1 &frame)
     return box;
 }
 
-// Drags data from another program over the target and drops it there.
-void dropOnto(QWidget *target, QPoint at, QMimeData *data)
+// Drags data from another program over the target and drops it there; whether it was taken.
+bool dropOnto(QWidget *target, QPoint at, QMimeData *data)
 {
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &enter);
@@ -91,6 +104,7 @@ void dropOnto(QWidget *target, QPoint at, QMimeData *data)
     QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &drop);
     delete data;
+    return drop.isAccepted();
 }
 
 // A clipboard owner that is slow to answer: the platform waits for it this long before it
@@ -160,6 +174,73 @@ void pasteInto(MDIForm1 &frame, NameBox *box, const QString &how)
         dropOnto(box, QPoint(box->width() - 4, box->height() / 2), data);
     }
 }
+
+// A drop refused as too long is answered, refused, before the message that says why holds the
+// program, and the message then comes.
+void verifyAnsweredBeforeTheMessage(TestPlatform &platform, bool taken)
+{
+    QVERIFY(!taken);
+    QCOMPARE(platform.messageBoxes.size(), 0);
+    flushEvents();
+}
+
+void commitAsInputMethod(QWidget *box, const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
+// Plays a paste and the keys around it, and the owner's answers, on a platform whose reads wait
+// for the test: "V" presses Ctrl+V, a single letter types it, "BS", "DEL" and "RET" press
+// Backspace, Delete and Enter, "IM" has an input method commit "\u00e9", and "!", "0", "?" and
+// "#" answer the oldest read waiting with "Bob", no text, a failure and a text too long.
+void play(TestPlatform &platform, QWidget *box, const QString &script)
+{
+    using Outcome = OfferedText::Outcome;
+    const QHash<QString, Qt::Key> keys = {{QStringLiteral("BS"), Qt::Key_Backspace},
+                                          {QStringLiteral("DEL"), Qt::Key_Delete},
+                                          {QStringLiteral("RET"), Qt::Key_Return}};
+    const QHash<QString, OfferedText> answers
+        = {{QStringLiteral("!"), {Outcome::Text, QStringLiteral("Bob")}},
+           {QStringLiteral("0"), {Outcome::NoText, {}}},
+           {QStringLiteral("?"), {Outcome::Failed, {}}},
+           {QStringLiteral("#"), {Outcome::TooLong, {}}}};
+    for (const QString &step : script.split(u' ')) {
+        if (step == u"V")
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else if (keys.contains(step))
+            QTest::keyClick(box, keys[step]);
+        else if (answers.contains(step))
+            QVERIFY2(platform.answerRead(answers[step]), "no read was waiting");
+        else if (step == u"IM")
+            commitAsInputMethod(box, QStringLiteral("\u00e9"));
+        else
+            QTest::keyClicks(box, step);
+    }
+}
+
+// A text dragged from another program, which counts what the box asks of it.
+class DraggedData : public QMimeData
+{
+public:
+    explicit DraggedData(QStringList offered)
+        : offeredFormats(std::move(offered))
+    { }
+    QStringList formats() const override { return offeredFormats; }
+    bool hasFormat(const QString &format) const override { return offeredFormats.contains(format); }
+    mutable int dataRequests = 0;
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override
+    {
+        ++dataRequests;
+        return offeredFormats.contains(format) ? QVariant(QByteArray("Bob")) : QVariant();
+    }
+
+private:
+    const QStringList offeredFormats;
+};
 
 } // namespace
 
@@ -240,7 +321,9 @@ void tst_clipboard::multiLineBoxRefusesWhatItCannotHold()
     } else {
         auto *data = new QMimeData;
         data->setText(pasted);
-        dropOnto(box->viewport(), QPoint(2, 2), data);
+        const bool taken = dropOnto(box->viewport(), QPoint(2, 2), data);
+        if (!fits)
+            verifyAnsweredBeforeTheMessage(f.platform, taken);
     }
     if (fits) {
         QCOMPARE(box->text().size(), MultiLineTextBox::MaxLength);
@@ -256,9 +339,8 @@ void tst_clipboard::multiLineBoxRefusesWhatItCannotHold()
         QCOMPARE(box->text(), Message);
         QCOMPARE(f.platform.messageBoxes.size(), 1);
         QCOMPARE(f.platform.messageBoxes.first().text,
-                 QStringLiteral("This text is %1 characters long, and the box holds at most "
-                                "32,768. Nothing was changed.")
-                     .arg(QLocale(QLocale::English).toString(length)));
+                 QStringLiteral("This text is longer than the box can hold, at most 32,768 "
+                                "characters. Nothing was changed."));
     }
 }
 
@@ -385,16 +467,22 @@ void tst_clipboard::nameBoxRefusesWhatItCannotHold()
     const QString pasted(length, u'x');
     QGuiApplication::clipboard()->setText(pasted);
 
-    pasteInto(*f.frame, box, how);
+    if (how == u"drop" && nameAfter.isNull()) {
+        auto *data = new QMimeData;
+        data->setText(pasted);
+        verifyAnsweredBeforeTheMessage(
+            f.platform, dropOnto(box, QPoint(box->width() - 4, box->height() / 2), data));
+    } else {
+        pasteInto(*f.frame, box, how);
+    }
     if (nameAfter.isNull()) {
         QCOMPARE(box->text(), QStringLiteral("Ann Smith"));
         if (how != u"drop") // a drag moves the caret as it passes
             QCOMPARE(box->selectedText(), QStringLiteral("Ann"));
         QCOMPARE(f.platform.messageBoxes.size(), 1);
         QCOMPARE(f.platform.messageBoxes.first().text,
-                 QStringLiteral("This text is %1 characters long, and the box holds at most "
-                                "65,536. Nothing was changed.")
-                     .arg(QLocale(QLocale::English).toString(length)));
+                 QStringLiteral("This text is longer than the box can hold, at most 65,536 "
+                                "characters. Nothing was changed."));
         QCOMPARE(f.platform.messageBoxes.first().title, applicationTitle());
         QVERIFY(!f.platform.messageBoxes.first().buttonIcons);
     } else {
@@ -636,6 +724,241 @@ void tst_clipboard::nameBoxTypesNothingPastItsBound()
     QCOMPARE(box->text(), full);
     QTest::keyClicks(box, "bc");
     QCOMPARE(box->text(), full + u'b');
+}
+
+void tst_clipboard::typingWaitsForThePasteBeforeIt_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<int>("messages");
+    // The name box holds "Ann Smith" with "Ann" selected.
+    QTest::newRow("a slow owner") << "name box"
+                                  << "V x y z !"
+                                  << "Bobxyz Smith" << 0 << 0;
+    QTest::newRow("a fast owner") << "name box"
+                                  << "V ! x y z"
+                                  << "Bobxyz Smith" << 0 << 0;
+    QTest::newRow("an answer between the keys") << "name box"
+                                                << "V x ! y z"
+                                                << "Bobxyz Smith" << 0 << 0;
+    QTest::newRow("an input method's commit") << "name box"
+                                              << "V x IM !"
+                                              << "Bobx\u00e9 Smith" << 0 << 0;
+    QTest::newRow("edits") << "name box"
+                           << "V x y BS DEL !"
+                           << "BobxSmith" << 0 << 0;
+    QTest::newRow("a paste behind a paste") << "name box"
+                                            << "V x V y ! !"
+                                            << "BobxBoby Smith" << 0 << 0;
+    QTest::newRow("given up, with a paste behind it") << "name box"
+                                                      << "V x V y ?"
+                                                      << "xy Smith" << 1 << 0;
+    QTest::newRow("no text") << "name box"
+                             << "V x 0"
+                             << "x Smith" << 0 << 0;
+    QTest::newRow("too long") << "name box"
+                              << "V x #"
+                              << "x Smith" << 0 << 1;
+    // The message box holds the message with "enter" selected.
+    QTest::newRow("a line break") << "multi-line box"
+                                  << "V x RET y !"
+                                  << "Please Bobx\r\ny your full name." << 0 << 0;
+    QTest::newRow("multi-line, given up") << "multi-line box"
+                                          << "V x ?"
+                                          << "Please x your full name." << 1 << 0;
+}
+
+// Keys that type into a box while a paste into it waits are typed once it has landed or been
+// given up, in the order pressed, whenever the owner answers, and as the box takes typed keys.
+void tst_clipboard::typingWaitsForThePasteBeforeIt()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, script);
+    QFETCH(QString, textAfter);
+    QFETCH(int, beeps);
+    QFETCH(int, messages);
+    FrameFixture f;
+    QWidget *target = box == u"name box" ? static_cast<QWidget *>(nameBoxWithSelection(*f.frame))
+                                         : suggestionBoxWithSelection(*f.frame);
+    target->setFocus();
+    f.platform.readsHeld = true;
+
+    play(f.platform, target, script);
+    QCOMPARE(textOf(target), textAfter);
+    QCOMPARE(f.platform.beeps, beeps);
+    QCOMPARE(f.platform.messageBoxes.size(), messages);
+    QVERIFY(f.platform.readsWaiting.isEmpty());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    if (QTest::currentDataTag() == QByteArray("a slow owner")) {
+        // The keys typed are one step of the undo history, the paste another.
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textOf(target), QStringLiteral("Bob Smith"));
+    }
+}
+
+void tst_clipboard::otherInputAbandonsThePaste_data()
+{
+    QTest::addColumn<QString>("input");
+    for (const char *input :
+         {"a mouse press", "Tab", "Alt+P", "Ctrl+W", "the focus moved", "the window changed"})
+        QTest::newRow(input) << input;
+}
+
+// Input other than typing while a paste waits ends the paste, with a beep; the keys typed before
+// it are typed, and then the input acts.
+void tst_clipboard::otherInputAbandonsThePaste()
+{
+    QFETCH(QString, input);
+    FrameFixture f;
+    NameBox *box = nameBoxWithSelection(*f.frame);
+    box->setFocus();
+    const QPointer<NameBox> watched(box);
+    f.platform.readsHeld = true;
+    play(f.platform, box, QStringLiteral("V x"));
+    QCOMPARE(f.platform.readsWaiting.size(), 1);
+    QVERIFY(pasteAwaited(*box));
+    QVERIFY(QAccessible::queryAccessibleInterface(box)->state().busy);
+
+    QString typedFirst; // what the box holds once the held key is typed, before the input acts
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [&typedFirst](const QString &text) { typedFirst = text; });
+    if (input == u"a mouse press") {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, 2));
+    } else if (input == u"Tab") {
+        QTest::keyClick(box, Qt::Key_Tab);
+    } else if (input == u"Alt+P") {
+        QTest::keyClick(box, Qt::Key_P, Qt::AltModifier);
+    } else if (input == u"Ctrl+W") {
+        QTest::keyClick(box, Qt::Key_W, Qt::ControlModifier);
+    } else if (input == u"the focus moved") {
+        f.frame->windows().entry->lstMonth->setFocus();
+    } else {
+        menuCommand(*f.frame, "mnuAbout")->trigger();
+    }
+    QCOMPARE(typedFirst, QStringLiteral("x Smith"));
+    QCOMPARE(f.platform.beeps, 1);
+    QVERIFY(f.platform.readsWaiting.isEmpty());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    if (watched)
+        QVERIFY(!QAccessible::queryAccessibleInterface(box)->state().busy);
+    flushEvents();
+}
+
+void tst_clipboard::dragIsJudgedByItsFormatsAlone_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<bool>("taken");
+    for (const char *box : {"name box", "multi-line box"}) {
+        QTest::addRow("%s, UTF-8 text only", box)
+            << box << QStringList {QStringLiteral("text/plain;charset=utf-8")} << true;
+        QTest::addRow("%s, plain text", box)
+            << box << QStringList {QStringLiteral("text/plain")} << true;
+        QTest::addRow("%s, TEXT and COMPOUND_TEXT only", box)
+            << box << QStringList {QStringLiteral("TEXT"), QStringLiteral("COMPOUND_TEXT")}
+            << false;
+        QTest::addRow("%s, an image only", box)
+            << box << QStringList {QStringLiteral("image/png")} << false;
+    }
+}
+
+// A drag is taken or refused as it passes, from the formats it offers, without asking its source
+// for any data before the drop; a drop the box cannot read is refused, and answered so.
+void tst_clipboard::dragIsJudgedByItsFormatsAlone()
+{
+    QFETCH(QString, box);
+    QFETCH(QStringList, formats);
+    QFETCH(bool, taken);
+    FrameFixture f;
+    QWidget *textBox = box == u"name box" ? static_cast<QWidget *>(nameBoxWithSelection(*f.frame))
+                                          : suggestionBoxWithSelection(*f.frame);
+    auto *message = qobject_cast<MultiLineTextBox *>(textBox);
+    QWidget *target = message ? message->viewport() : textBox;
+    const QString before = textOf(textBox);
+    DraggedData data(formats);
+    const QPoint at(2, 2); // before the first character
+
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QCOMPARE(data.dataRequests, 0);
+    QCOMPARE(enter.isAccepted(), taken);
+    QCOMPARE(move.isAccepted(), taken);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    QCOMPARE(drop.isAccepted(), taken);
+    QCOMPARE(textOf(textBox), taken ? QStringLiteral("Bob") + before : before);
+    if (!taken)
+        QCOMPARE(data.dataRequests, 0);
+}
+
+void tst_clipboard::dropIsRefusedWhereSomethingChangedMeanwhile_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("meanwhile");
+    for (const char *box : {"name box", "multi-line box"}) {
+        for (const char *meanwhile :
+             {"nothing", "a key typed", "the window closed", "the frame closed"})
+            QTest::addRow("%s, %s", box, meanwhile) << box << meanwhile;
+    }
+}
+
+// A drop waits for its text inside its event, with the events flowing. The text lands only where
+// nothing changed meanwhile; a window closing ends the wait at once, and what would take away
+// what the drop's handling still uses (the box, the frame's window) goes only once the drop has
+// been answered.
+void tst_clipboard::dropIsRefusedWhereSomethingChangedMeanwhile()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, meanwhile);
+    FrameFixture f;
+    QWidget *textBox = box == u"name box" ? static_cast<QWidget *>(nameBoxWithSelection(*f.frame))
+                                          : suggestionBoxWithSelection(*f.frame);
+    textBox->setFocus();
+    auto *message = qobject_cast<MultiLineTextBox *>(textBox);
+    QWidget *target = message ? message->viewport() : textBox;
+    const QPointer<QWidget> watched(textBox);
+    const QString before = textOf(textBox);
+    f.platform.readsHeld = true;
+    QMimeData data;
+    data.setText(QStringLiteral("Bob"));
+
+    bool busyMeanwhile = false;
+    QTimer::singleShot(0, textBox, [&] {
+        busyMeanwhile = pasteAwaited(*textBox) && QGuiApplication::overrideCursor();
+        if (meanwhile == u"a key typed")
+            QTest::keyClick(textBox, Qt::Key_Z);
+        else if (meanwhile == u"the window closed")
+            f.frame->mdiArea()->currentSubWindow()->close();
+        else if (meanwhile == u"the frame closed")
+            f.frame->close();
+        if (!f.platform.readsWaiting.isEmpty())
+            f.platform.answerRead({OfferedText::Outcome::Text, QStringLiteral("Bob")});
+    });
+    const QPoint at(2, 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+
+    QVERIFY(busyMeanwhile);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(f.platform.readsWaiting.isEmpty());
+    QCOMPARE(drop.isAccepted(), meanwhile == u"nothing");
+    QCOMPARE(f.platform.beeps, meanwhile == u"nothing" ? 0 : 1);
+    if (meanwhile == u"nothing")
+        QCOMPARE(textOf(textBox), QStringLiteral("Bob") + before);
+    else if (meanwhile == u"a key typed")
+        QVERIFY(!textOf(textBox).contains(QStringLiteral("Bob")));
+    // Nothing is deleted or closed for good before the drop event has returned.
+    QVERIFY(watched);
+    QVERIFY(f.frame->isVisible());
+    flushEvents();
+    QCOMPARE(f.frame->isVisible(), meanwhile != u"the frame closed");
+    QTRY_COMPARE(watched.isNull(), meanwhile.endsWith(QStringLiteral("closed")));
 }
 
 VELMORA_TEST_MAIN(tst_clipboard)

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "awaitedpaste.h"
 #include "childwindow.h"
 #include "frmabout.h"
 #include "frmentry.h"
@@ -651,7 +652,7 @@ void tst_translations::messagesWriteNumbersAsTheLanguageDoes()
     QFETCH(QString, limit);
     const LanguageInUse speaking(language);
     TestPlatform platform;
-    tellTextTooLong(platform, nullptr, 65536, 70000);
+    tellTextTooLong(platform, nullptr, 65536);
     QCOMPARE(platform.messageBoxes.size(), 1);
     const QString message = platform.messageBoxes.first().text;
     QVERIFY2(message.contains(limit), qPrintable(message));

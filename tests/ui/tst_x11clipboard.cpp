@@ -255,8 +255,9 @@ void tst_x11clipboard::pasteLandsOnlyWhereNothingChanged_data()
     }
 }
 
-// What the user does while the owner keeps the text back goes ahead; the text then lands
-// nowhere, with a beep.
+// A key typed while the owner keeps the text back waits for the paste, and is typed after it.
+// Anything else the user does abandons the paste at once, with a beep, and then goes ahead; the
+// text, once it comes, lands nowhere.
 void tst_x11clipboard::pasteLandsOnlyWhereNothingChanged()
 {
     QFETCH(QString, box);
@@ -272,8 +273,14 @@ void tst_x11clipboard::pasteLandsOnlyWhereNothingChanged()
     QString expected;
     if (meanwhile == u"a key typed") {
         QTest::keyClick(target, Qt::Key_Z);
-        expected = withSelectionReplaced(box, before, QStringLiteral("z"));
-    } else if (meanwhile == u"the selection moved") {
+        QCOMPARE(textOf(target), before);
+        owner.answer(QStringLiteral("Bob"));
+        QTRY_COMPARE(textOf(target), withSelectionReplaced(box, before, QStringLiteral("Bobz")));
+        QCOMPARE(f.platform.beeps, 0);
+        QVERIFY(!showsBusyPointer());
+        return;
+    }
+    if (meanwhile == u"the selection moved") {
         QTest::keyClick(target, Qt::Key_End);
         expected = textOf(target);
     } else if (meanwhile == u"the focus moved") {
@@ -285,10 +292,12 @@ void tst_x11clipboard::pasteLandsOnlyWhereNothingChanged()
     } else {
         f.frame->close();
     }
-    QCOMPARE(f.platform.beeps, 0);
+    QCOMPARE(f.platform.beeps, 1);
+    QVERIFY(!showsBusyPointer());
     owner.answer(QStringLiteral("Bob"));
-    QTRY_COMPARE(f.platform.beeps, 1);
+    QTest::qWait(100);
     flushEvents();
+    QCOMPARE(f.platform.beeps, 1);
     if (watched)
         QCOMPARE(textOf(watched), expected);
     else
@@ -338,15 +347,20 @@ void tst_x11clipboard::dropWaitsWithoutHoldingTheProgram()
 
     QVERIFY(busyMeanwhile);
     QVERIFY(!showsBusyPointer());
-    QCOMPARE(owner.textRequests, 1);
+    // A window closing ends the read there and then, before the text is asked for.
+    QCOMPARE(owner.textRequests, closedMeanwhile ? 0 : 1);
     if (closedMeanwhile) {
+        // Refused, and the box deleted only once the drop event has returned.
+        QVERIFY(!drop.isAccepted());
+        QVERIFY(watched);
+        flushEvents();
         QVERIFY(!watched);
         QCOMPARE(f.platform.beeps, 1);
     } else {
         QCOMPARE(textOf(target).left(3), QStringLiteral("Bob"));
         QCOMPARE(f.platform.beeps, 0);
+        QVERIFY(drop.isAccepted() && drop.dropAction() == Qt::CopyAction);
     }
-    QVERIFY(drop.dropAction() == Qt::CopyAction);
 }
 
 namespace {

@@ -209,32 +209,37 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
 void MultiLineTextBox::dragEnterEvent(QDragEnterEvent *event)
 {
     QPlainTextEdit::dragEnterEvent(event);
-    takeAsCopyUnlessFrom(viewport(), *event);
+    if (takesDrops())
+        answerDrag(viewport(), *event);
 }
 
 void MultiLineTextBox::dragMoveEvent(QDragMoveEvent *event)
 {
     QPlainTextEdit::dragMoveEvent(event);
-    takeAsCopyUnlessFrom(viewport(), *event);
+    if (takesDrops())
+        answerDrag(viewport(), *event);
 }
 
 void MultiLineTextBox::dropEvent(QDropEvent *event)
 {
-    if (!services || !(textInteractionFlags() & Qt::TextEditable)
-        || !mayTakeDrop(viewport(), *event)) {
+    if (!takesDrops() || !takesDrag(viewport(), *event)) {
         event->ignore();
         return;
     }
-    const QPointer<MultiLineTextBox> self(this);
-    const std::optional<QString> text = awaitDroppedText(*services, *event, this);
-    if (!self)
-        return;
-    if (!text) {
+    const std::optional<OfferedText> offered
+        = awaitDroppedText(*services, *event, this, {MaxLength});
+    // A drop goes in beside the selection, except where it moves the selection within the box.
+    const qsizetype room
+        = MaxLength - text().size() + (event->source() == viewport() ? selectedText().size() : 0);
+    if (!offered || offered->outcome != OfferedText::Outcome::Text || offered->text.size() > room) {
         event->ignore();
+        if (offered)
+            tellOnceDropAnswered(this, [this] { emit textTooLong(); });
         return;
     }
-    handOnDroppedText(*event, *text, [this](QDropEvent *drop) { QPlainTextEdit::dropEvent(drop); });
-    takeAsCopyUnlessFrom(viewport(), *event);
+    handOnDroppedText(*event, offered->text,
+                      [this](QDropEvent *drop) { QPlainTextEdit::dropEvent(drop); });
+    answerDrag(viewport(), *event);
 }
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
@@ -264,10 +269,11 @@ bool MultiLineTextBox::canInsertFromMimeData(const QMimeData *source) const
     // Asked of the clipboard as the right-click menu is made, to offer Paste or not. Asking the
     // clipboard's owner would keep the menu away for as long as the platform waits on an owner
     // that does not answer, twice; so Paste is offered in an editable box, and asks once, when
-    // chosen, as Ctrl+V does. What is dragged over the box is asked as before.
-    if (source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard))
-        return textInteractionFlags() & Qt::TextEditable;
-    return QPlainTextEdit::canInsertFromMimeData(source);
+    // chosen, as Ctrl+V does. What is dragged over the box is judged by the formats it offers
+    // alone: the box's own judgement reads the text, waiting for a source that does not answer.
+    return (textInteractionFlags() & Qt::TextEditable) && source
+        && (source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)
+            || offersReadableText(*source));
 }
 
 void MultiLineTextBox::pasteFrom(QClipboard::Mode mode)
@@ -275,8 +281,10 @@ void MultiLineTextBox::pasteFrom(QClipboard::Mode mode)
     if (!services)
         return;
     // No text on the clipboard pastes nothing, as in the box's own paste.
-    pasteWhenRead(*services, mode, this, [this](const QString &text) {
-        if (!text.isEmpty() && insertByUser(text))
+    pasteWhenRead(*services, mode, this, {MaxLength}, [this](const OfferedText &offered) {
+        if (offered.outcome == OfferedText::Outcome::TooLong)
+            emit textTooLong();
+        else if (!offered.text.isEmpty() && insertByUser(offered.text))
             ensureCursorVisible();
     });
 }
@@ -291,11 +299,16 @@ bool MultiLineTextBox::insertByUser(const QString &text)
     if (!(textInteractionFlags() & Qt::TextEditable))
         return false;
     if (text.size() > roomLeft()) {
-        emit textTooLong(text.size());
+        emit textTooLong();
         return false;
     }
     insert(text);
     return true;
+}
+
+bool MultiLineTextBox::takesDrops() const
+{
+    return services && (textInteractionFlags() & Qt::TextEditable);
 }
 
 qsizetype MultiLineTextBox::roomLeft() const

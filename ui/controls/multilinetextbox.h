@@ -52,8 +52,8 @@ public:
     void readClipboardThrough(Platform &platform);
 
 signals:
-    // A text of this many characters did not go in, as the box would have grown too long.
-    void textTooLong(qsizetype length);
+    // A text did not go in, as the box would have grown too long.
+    void textTooLong();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -72,6 +72,9 @@ protected:
 private:
     // How many characters may go in the selection's place.
     qsizetype roomLeft() const;
+    // Whether the box takes what is dropped on it: the user can change it, and it has a
+    // platform to read drops through.
+    bool takesDrops() const;
     // Pastes the text once it has come, where the platform may still be waiting for it.
     void pasteFrom(QClipboard::Mode mode);
 

@@ -28,7 +28,7 @@ NameBox::NameBox(Platform &platform, QWidget *parent)
 bool NameBox::takes(const QString &text, qsizetype replaced)
 {
     if (text.size() > roomFor(replaced)) {
-        emit textTooLong(text.size());
+        emit textTooLong();
         return false;
     }
     return true;
@@ -36,7 +36,12 @@ bool NameBox::takes(const QString &text, qsizetype replaced)
 
 void NameBox::pasteFrom(QClipboard::Mode mode)
 {
-    pasteWhenRead(services, mode, this, [this](const QString &text) { insertByUser(text); });
+    pasteWhenRead(services, mode, this, {MaxLength}, [this](const OfferedText &offered) {
+        if (offered.outcome == OfferedText::Outcome::TooLong)
+            emit textTooLong();
+        else
+            insertByUser(offered.text); // no text: the selection goes
+    });
 }
 
 bool NameBox::insertByUser(const QString &text)
@@ -156,32 +161,35 @@ QMenu *NameBox::makeContextMenu()
 void NameBox::dragEnterEvent(QDragEnterEvent *event)
 {
     QLineEdit::dragEnterEvent(event);
-    takeAsCopyUnlessFrom(this, *event);
+    if (!isReadOnly())
+        answerDrag(this, *event);
 }
 
 void NameBox::dragMoveEvent(QDragMoveEvent *event)
 {
     QLineEdit::dragMoveEvent(event);
-    takeAsCopyUnlessFrom(this, *event);
+    if (!isReadOnly())
+        answerDrag(this, *event);
 }
 
 void NameBox::dropEvent(QDropEvent *event)
 {
-    const QMimeData *dropped = event->mimeData();
-    if (isReadOnly() || !mayTakeDrop(this, *event) || !dropped || !dropped->hasText()) {
+    if (isReadOnly() || !takesDrag(this, *event)) {
         event->ignore();
         return;
     }
     // Text dragged within the box leaves its old place.
     const qsizetype moved = event->source() == this ? selectedText().size() : 0;
-    const QPointer<NameBox> self(this);
-    const std::optional<QString> text = awaitDroppedText(services, *event, this);
-    if (!self)
-        return;
-    if (!text || !takes(*text, moved)) {
+    const std::optional<OfferedText> offered
+        = awaitDroppedText(services, *event, this, {MaxLength});
+    if (!offered || offered->outcome != OfferedText::Outcome::Text
+        || offered->text.size() > roomFor(moved)) {
         event->ignore();
+        if (offered)
+            tellOnceDropAnswered(this, [this] { emit textTooLong(); });
         return;
     }
-    handOnDroppedText(*event, *text, [this](QDropEvent *drop) { QLineEdit::dropEvent(drop); });
-    takeAsCopyUnlessFrom(this, *event);
+    handOnDroppedText(*event, offered->text,
+                      [this](QDropEvent *drop) { QLineEdit::dropEvent(drop); });
+    answerDrag(this, *event);
 }

@@ -34,8 +34,8 @@ public:
     bool insertByUser(const QString &text);
 
 signals:
-    // A text of this many characters did not go in, as the name would have grown too long.
-    void textTooLong(qsizetype length);
+    // A text did not go in, as the name would have grown too long.
+    void textTooLong();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

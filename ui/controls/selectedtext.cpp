@@ -42,6 +42,11 @@ public:
             return wholeCharactersOf(text, room);
         return std::nullopt;
     }
+    TextBound readBound() const override
+    {
+        // A box that holds one character takes the first of a text of any length.
+        return {capacity(), boundKind == Bound::CutToFit && capacity() == 1};
+    }
     qsizetype capacity() const override
     {
         if constexpr (std::is_base_of_v<QLineEdit, Box>)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform.h"
+
 #include <QString>
 
 #include <memory>
@@ -32,4 +34,6 @@ public:
     virtual std::optional<QString> fitted(const QString &text) const = 0;
     // The most characters the control holds.
     virtual qsizetype capacity() const = 0;
+    // How much of another program's text is read for a paste into the control.
+    virtual TextBound readBound() const = 0;
 };

@@ -1,21 +1,30 @@
 #include "textdrop.h"
 
+#include "platform.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 
-void takeAsCopyUnlessFrom(const QObject *box, QDropEvent &event)
+bool takesDrag(const QObject *box, const QDropEvent &event)
 {
-    if (event.source() == box || !event.isAccepted())
-        return;
-    if (mayTakeDrop(box, event))
-        event.setDropAction(Qt::CopyAction);
-    else
-        event.ignore();
+    const QMimeData *offered = event.mimeData();
+    return offered && offersReadableText(*offered)
+        && (event.source() == box || (event.possibleActions() & Qt::CopyAction));
 }
 
-bool mayTakeDrop(const QObject *box, const QDropEvent &event)
+void answerDrag(const QObject *box, QDropEvent &event)
 {
-    return event.source() == box || (event.possibleActions() & Qt::CopyAction);
+    if (!takesDrag(box, event)) {
+        event.ignore();
+    } else if (event.source() != box) {
+        event.setDropAction(Qt::CopyAction);
+        event.accept();
+    }
+}
+
+void tellOnceDropAnswered(QObject *box, std::function<void()> tell)
+{
+    QMetaObject::invokeMethod(box, std::move(tell), Qt::QueuedConnection);
 }
 
 void handOnDroppedText(QDropEvent &event, const QString &text,
@@ -25,6 +34,7 @@ void handOnDroppedText(QDropEvent &event, const QString &text,
     taken.setText(text);
     QDropEvent handedOn(event.position(), event.possibleActions(), &taken, event.buttons(),
                         event.modifiers());
+    handedOn.setDropAction(event.dropAction()); // a move, for a drag within the box
     boxDrop(&handedOn);
     event.setDropAction(handedOn.dropAction());
     event.setAccepted(handedOn.isAccepted());

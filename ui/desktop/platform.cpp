@@ -104,17 +104,6 @@ void showMessage(Platform &platform, QWidget *parent, const QString &text,
     platform.runModal(box);
 }
 
-void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length)
-{
-    const QLocale numbers = messageLocale();
-    showMessage(platform, parent,
-                QCoreApplication::translate("Platform",
-                                            "This text is %1 characters long, and the box holds "
-                                            "at most %2. Nothing was changed.")
-                    .arg(numbers.toString(length), numbers.toString(limit)),
-                QStringLiteral("textTooLongBox"));
-}
-
 void DesktopPlatform::endProgram()
 {
     // Leaving the event loop ends main(), which destroys the windows without closing them.

@@ -79,10 +79,6 @@ public:
 void showMessage(Platform &platform, QWidget *parent, const QString &text,
                  const QString &objectName);
 
-// Tells the user, in a message box, that a text of `length` characters was not put into a box
-// that holds at most `limit`, and that nothing was changed.
-void tellTextTooLong(Platform &platform, QWidget *parent, qsizetype limit, qsizetype length);
-
 // The real desktop.
 class DesktopPlatform : public Platform
 {

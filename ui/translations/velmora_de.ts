@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AwaitedPaste</name>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>This text is longer than the box can hold, at most %1 characters. Nothing was changed.</source>
+        <translation>Dieser Text ist länger, als das Feld fassen kann (höchstens %1 Zeichen). Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Program icon</source>
@@ -186,13 +197,6 @@ für Ihre Hilfe! Meine Adresse: velmora@example.org<byte value="xd"/>
     <message>
         <source>&amp;Comments And Bugs</source>
         <translation>&amp;Anmerkungen und Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>Platform</name>
-    <message>
-        <source>This text is %1 characters long, and the box holds at most %2. Nothing was changed.</source>
-        <translation>Dieser Text ist %1 Zeichen lang, das Feld fasst aber höchstens %2. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AwaitedPaste</name>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This text is longer than the box can hold, at most %1 characters. Nothing was changed.</source>
+        <translation>Ce texte est plus long que ce que le champ peut contenir (%1 caractères au plus). Rien n’a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Program icon</source>
@@ -186,13 +197,6 @@ votre aide&#xa0;! Écrivez-moi à&#xa0;: velmora@example.org<byte value="xd"/>
     <message>
         <source>&amp;Comments And Bugs</source>
         <translation>&amp;Remarques et bogues</translation>
-    </message>
-</context>
-<context>
-    <name>Platform</name>
-    <message>
-        <source>This text is %1 characters long, and the box holds at most %2. Nothing was changed.</source>
-        <translation>Ce texte compte %1 caractères, mais le champ n’en accepte pas plus de %2. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "frmentry.h"
 
 #include "appearance.h"
+#include "awaitedpaste.h"
 #include "controls.h"
 #include "frmerror.h"
 #include "frmprediction.h"
@@ -108,9 +109,8 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
 
     connect(lstMonth, &QListWidget::itemSelectionChanged, this, &frmEntry::lstMonth_Click);
     connect(cmdPredict, &QPushButton::clicked, this, &frmEntry::cmdPredict_Click);
-    connect(txtName, &NameBox::textTooLong, this, [this](qsizetype length) {
-        tellTextTooLong(services, this, txtName->maxLength(), length);
-    });
+    connect(txtName, &NameBox::textTooLong, this,
+            [this] { tellTextTooLong(services, this, txtName->maxLength()); });
 }
 
 int frmEntry::DayListFor(std::optional<int> monthIndex)

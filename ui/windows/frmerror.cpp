@@ -1,6 +1,7 @@
 #include "frmerror.h"
 
 #include "appearance.h"
+#include "awaitedpaste.h"
 #include "controls.h"
 #include "informationtexts.h"
 #include "platform.h"
@@ -39,9 +40,8 @@ frmError::frmError(WindowSet &windowSet, Platform &platform)
 
     connect(Command1, &QPushButton::clicked, this, &frmError::unload);
     txtError->readClipboardThrough(services);
-    connect(txtError, &MultiLineTextBox::textTooLong, this, [this](qsizetype length) {
-        tellTextTooLong(services, this, MultiLineTextBox::MaxLength, length);
-    });
+    connect(txtError, &MultiLineTextBox::textTooLong, this,
+            [this] { tellTextTooLong(services, this, MultiLineTextBox::MaxLength); });
 }
 
 void frmError::Load()

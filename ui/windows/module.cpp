@@ -49,18 +49,21 @@ void PasteSelection(MDIForm1 &frame)
         return;
     }
     pasteWhenRead(
-        frame.platform(), QClipboard::Clipboard, control, [&frame, control](const QString &text) {
+        frame.platform(), QClipboard::Clipboard, control, SelectedText::of(control)->readBound(),
+        [&frame, control](const OfferedText &offered) {
             const std::unique_ptr<SelectedText> selection = SelectedText::of(control);
-            const std::optional<QString> fitted = selection->fitted(text);
+            const std::optional<QString> fitted = offered.outcome == OfferedText::Outcome::TooLong
+                ? std::nullopt
+                : selection->fitted(offered.text);
             if (!fitted) {
-                tellTextTooLong(frame.platform(), &frame, selection->capacity(), text.size());
+                tellTextTooLong(frame.platform(), &frame, selection->capacity());
                 return;
             }
-            // A text of which not one whole character fits puts nothing in, and takes
-            // nothing away.
-            if (fitted->isEmpty() && !text.isEmpty())
+            // A text of which not one whole character fits puts nothing in, and
+            // takes nothing away.
+            if (fitted->isEmpty() && !offered.text.isEmpty())
                 return;
-            selection->replace(*fitted);
+            selection->replace(*fitted); // no text: the selection goes
         });
 }
 

@@ -1,5 +1,7 @@
 #include "textboxaccessible.h"
 
+#include "awaitedpaste.h"
+
 #include <QWidget>
 
 TextBoxAccessible::TextBoxAccessible(QWidget *box)
@@ -16,6 +18,7 @@ QAccessible::State TextBoxAccessible::state() const
     state.editable = editable();
     state.readOnly = !state.editable;
     state.selectableText = widget()->isEnabled();
+    state.busy = pasteAwaited(*widget());
     return state;
 }
 
