@@ -182,11 +182,3 @@ QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place, IconFit 
         QCoreApplication::translate("Controls", "A white pentagram on black"));
     return picture;
 }
-
-void drawInFrontOf(QWidget *control, QWidget *frame)
-{
-    // Of two controls in one container, the later one is drawn in front.
-    const QObjectList &controls = control->parent()->children();
-    if (controls.indexOf(control) < controls.indexOf(frame))
-        frame->stackUnder(control);
-}

@@ -79,9 +79,6 @@ frmPrediction::frmPrediction(WindowSet &windowSet)
          {frmBirthNumber, frmLuckyColors, frmLuckyDays, frmLuckyRocks, frmPeriod})
         setTextColour(caption, Colours::Blue);
 
-    // The periods box lies over its frame, drawn in front of it.
-    drawInFrontOf(txtPeriods, frmPeriod);
-
     cmdClose->setToolTip(tr("Click Here To Close This Window"));
 
     setFocusOrder({cmdClose, txtNamePrediction, txtLuckyColours, txtJewels, txtDOBPrediction,
