@@ -9,14 +9,10 @@ class MultiLineTextBox;
 class QInputMethodEvent;
 class QLineEdit;
 
-// Keeps an input method's unfinished text where it was being composed in a text box when the
-// mouse or a screen reader moves the caret or the selection.
-//
-// Qt 6.4's line edit and plain text edit then end the composition: they ask the input method to
-// commit and drop the composed text from their display. An engine that commits when it is reset,
-// as ibus's Hangul does, sends the text afterwards, and the box puts it at the new caret, or a
-// second time where the input method had committed it at once. Followed here, such a late commit
-// goes where the text was being composed, and only once; the caret and selection stay put.
+// Keeps an input method's unfinished text where it was composed in a text box when the mouse or
+// a screen reader moves the caret. Qt 6.4's line and plain text edits then drop the composition,
+// and an engine that commits on its reset, as ibus's Hangul does, sends it late: the box puts it
+// at the new caret, or twice where it was committed at once too. Here it goes in once, in place.
 class CompositionKeeper : public QObject
 {
     Q_OBJECT
