@@ -3,14 +3,15 @@
 
   orca_latency.py --velmora BIN --twin BIN [--runs 7] [--events]
 
-Runs the two programs in turns on the screen reader walk's private desktop (tests/ui/
-screenreader_walk.py: Xvfb, a window manager, a session bus, Orca and a speech server whose
-voice writes each utterance down, here with the time it was handed to the voice). Each run starts
-the program afresh and gives New, Predict (to the predictions window), New again, Predict (to the
-suggestion window), Enter Name and the three Help windows, by keys sent through XTest (xdotool),
-each once Orca has fallen silent after the one before. A figure runs from just before the key
-that gives the command to the utterance that names the new window (its caption), or, where Orca
-names none, its first utterance after the key. Beside it: the AT-SPI events the program sent on
+Runs the two programs in turns, each run on a private desktop of its own, set up as the screen
+reader walk sets it up (tests/ui/screenreader_walk.py: Xvfb, a window manager, a session bus,
+Orca and a speech server whose voice writes each utterance down, here with the time it was handed
+to the voice). Each run gives New, Predict (to the predictions window), New again, Predict (to
+the suggestion window), Enter Name and the three Help windows, by keys sent through XTest
+(xdotool), each once Orca has fallen silent after the one before. A figure runs from just before
+the key that gives the command to the utterance that names the new window (its caption), or,
+where Orca names none, its first utterance after the key (a run where it says nothing of the
+window counts as silent, and gives no figure). Beside it: the AT-SPI events the program sent on
 the accessibility bus in that time (dbus-monitor), and how many runs' logs show Qt's bridge
 giving up on the screen reader's answer about a key (QSpiApplication::keyEventError).
 
@@ -33,6 +34,10 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "ui"))
 import screenreader_walk as walk  # noqa: E402
 
+# A step not said in this time is a run gone wrong, run again: well within D-Bus's 25 s timeout,
+# which Orca and a program waiting on each other sit out.
+walk.STEP_TIMEOUT = 15
+
 # A command: its name, the keys before the timed one (each waited on until Orca has said the
 # pattern beside it), the timed key, and the caption that names its window. Enter Name is pressed
 # by Space, as it has the focus: Alt+E is the Edit menu's too, which the twin takes it for.
@@ -54,6 +59,11 @@ COMMANDS = [
 # Typed into the entry window before each Predict: a name that reads, then one too short.
 NAMES = {"Predict to predictions": "Alice Smith", "Predict to suggestion": "Al"}
 FIGURES = [name for name, _, _, caption in COMMANDS if caption and name != "New again"]
+# Orca's echo of the keys pressed, which says nothing of the window.
+KEY_ECHO = re.compile(r"^\s*((left |right )?(alt|control|shift)|space|escape|\S)\s*$")
+# A command's latency in ms, the kinds of events sent before the utterance it was timed to, and
+# whether that utterance named the window.
+Figure = collections.namedtuple("Figure", "ms events named")
 FRAME = r"^Velmora 2\.0 - Kestrane frame"
 
 
@@ -137,15 +147,25 @@ def press(world, key):
     subprocess.run(["xdotool", "key", key], env=world.env, check=True)
 
 
-def run_once(world, speech, events, program, log_path):
-    """Starts the program, gives every command once, and returns each command's latency in ms and
-    the kinds of events sent before the utterance it was timed to; None where Orca lost its way
-    (as when it waits out a call to the program that was itself waiting on Orca)."""
-    speech.read_to = len(speech.all_words())
-    with open(log_path, "w") as log:
-        process = world.start([program], stdout=log, stderr=log)
+def run_once(program, root):
+    """On a desktop of its own, starts the program, gives every command once, and returns each
+    command's latency in ms, the kinds of events sent before the utterance it was timed to, and
+    whether Qt's bridge gave up on a key; None where Orca lost its way (as when it waits out a
+    call to a program that is itself waiting on Orca)."""
+    world = TimedWorld(root)
+    speech = TimedSpeech(os.path.join(root, "speech.txt"))
+    world.speech = speech
+    log_path = os.path.join(root, "program.log")
     figures = {}
     try:
+        world.start_x()
+        world.start_session_bus()
+        world.start_window_manager()
+        world.start_speech(speech.path)
+        world.start_orca(speech)
+        events = EventLog(world, os.path.join(root, "events.txt"))
+        with open(log_path, "w") as log:
+            process = world.start([program], stdout=log, stderr=log)
         speech.take([FRAME], "start")
         for name, before, key, caption in COMMANDS:
             if name in NAMES:
@@ -165,22 +185,22 @@ def run_once(world, speech, events, program, log_path):
             speech.take([caption or r"."], name, strict=False)
             if not caption:
                 continue
-            said = list(speech.stamped_lines())[stamped_before:]
-            named = [at for at, words in said if at >= pressed and re.search(caption, words)]
-            first = [at for at, words in said if at >= pressed]
-            at = (named or first or [None])[0]
-            if at is None:
-                raise walk.WalkFailed(f"{name}: Orca said nothing")
-            figures[name] = ((at - pressed) * 1000, events.events(process.pid, pressed, at))
+            said = [(at, words) for at, words in list(speech.stamped_lines())[stamped_before:]
+                    if at >= pressed and not KEY_ECHO.match(words)]
+            named = [at for at, words in said if re.search(caption, words)]
+            if named or said:
+                at = named[0] if named else said[0][0]
+                figures[name] = Figure((at - pressed) * 1000,
+                                       events.events(process.pid, pressed, at), bool(named))
+            else:
+                figures[name] = None  # Orca said nothing of the window
     except walk.WalkFailed as failure:
         print(f"a run of {program} given up: {failure}", file=sys.stderr)
         return None
     finally:
-        os.kill(process.pid, signal.SIGTERM)
-        process.wait(timeout=10)
-        world.processes.remove(process)
-        time.sleep(walk.SILENCE)  # for Orca to be done with the program
-    return figures
+        world.stop()
+    with open(log_path, errors="replace") as f:
+        return figures, "keyEventError" in f.read()
 
 
 def main():
@@ -197,69 +217,63 @@ def main():
 
     # Stopped from outside, the benchmark still takes its desktop down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    root = tempfile.mkdtemp(prefix="velmora-orca-bench-")
-    world = TimedWorld(root)
-    speech = TimedSpeech(os.path.join(root, "speech.txt"))
-    world.speech = speech
     programs = [("velmora", args.velmora), ("twin", args.twin)]
     runs = {name: [] for name, _ in programs}
     key_errors = {name: 0 for name, _ in programs}
     lost = {name: 0 for name, _ in programs}
-    try:
-        world.start_x()
-        world.start_session_bus()
-        world.start_window_manager()
-        world.start_speech(speech.path)
-        world.start_orca(speech)
-        events = EventLog(world, os.path.join(root, "events.txt"))
-        # A run given up is run again, up to as many times as were asked for.
-        for run in range(2 * args.runs):
-            if all(len(runs[name]) >= args.runs for name in runs):
-                break
-            for name, program in programs if run % 2 == 0 else reversed(programs):
-                if len(runs[name]) >= args.runs:
-                    continue
-                log = os.path.join(root, f"{name}.{run}.log")
-                figures = run_once(world, speech, events, program, log)
-                if figures:
-                    runs[name].append(figures)
-                else:
-                    lost[name] += 1
-                with open(log, errors="replace") as f:
-                    key_errors[name] += "keyEventError" in f.read()
-                print(f"round {run + 1}: {name}", file=sys.stderr)
-    except walk.WalkFailed as failure:
-        print(f"failed: {failure} (the files are kept in {root})", file=sys.stderr)
+    # A run given up is run again, up to as many times as were asked for.
+    for run in range(2 * args.runs):
+        if all(len(runs[name]) >= args.runs for name in runs):
+            break
+        for name, program in programs if run % 2 == 0 else reversed(programs):
+            if len(runs[name]) >= args.runs:
+                continue
+            root = tempfile.mkdtemp(prefix="velmora-orca-bench-")
+            result = run_once(program, root)
+            if result:
+                runs[name].append(result[0])
+                key_errors[name] += result[1]
+                shutil.rmtree(root, ignore_errors=True)
+            else:
+                lost[name] += 1
+                print(f"(its files are kept in {root})", file=sys.stderr)
+            print(f"round {run + 1}: {name}", file=sys.stderr)
+    if not all(runs.values()):
+        print("no run of a program came through", file=sys.stderr)
         return 1
-    finally:
-        world.stop()
 
     print(f"{'command':24} {'Velmora':>8} {'twin':>7}  {'ratio':>5}  {'events V / twin':>15}"
-          f"  {'goal':>8}")
+          f"  {'goal':>6}  unnamed, silent V / twin")
     for figure in FIGURES:
-        ms = {name: statistics.median(r[figure][0] for r in runs[name]) for name in runs}
-        count = {name: statistics.median(len(r[figure][1]) for r in runs[name]) for name in runs}
+        timed = {name: [r[figure] for r in runs[name] if r[figure]] for name in runs}
+        if not all(timed.values()):
+            print(f"{figure:24} (Orca said nothing of the window in every run of a program)")
+            continue
+        ms = {name: statistics.median(f.ms for f in timed[name]) for name in runs}
+        count = {name: statistics.median(len(f.events) for f in timed[name]) for name in runs}
+        unnamed = {name: sum(not f.named for f in timed[name]) for name in runs}
+        silent = {name: len(runs[name]) - len(timed[name]) for name in runs}
         ratio = ms["velmora"] / ms["twin"]
         print(f"{figure:24} {ms['velmora']:6.0f} ms {ms['twin']:4.0f} ms  {ratio:5.2f}"
               f"  {count['velmora']:7.0f} / {count['twin']:<5.0f}"
-              f"  {'met' if ratio <= 1 else 'MISSED':>8}")
-    print(f"(medians of {args.runs} interleaved runs each; key event errors in Velmora's logs: "
-          f"{key_errors['velmora']} of {args.runs} runs, the twin's: {key_errors['twin']}; runs given "
-          f"up: Velmora {lost['velmora']}, the twin {lost['twin']})")
+              f"  {'met' if ratio <= 1 else 'MISSED':>6}  {unnamed['velmora']}, {silent['velmora']}"
+              f" / {unnamed['twin']}, {silent['twin']}")
+    print(f"(medians of {len(runs['velmora'])} and {len(runs['twin'])} interleaved runs; key event "
+          f"errors in Velmora's logs: {key_errors['velmora']} runs, the twin's: {key_errors['twin']}; "
+          f"runs given up: Velmora {lost['velmora']}, the twin {lost['twin']})")
 
     if args.events:
         for figure in FIGURES:
-            kinds = set()
-            for name in runs:
-                for r in runs[name]:
-                    kinds.update(r[figure][1])
-            median = {name: {kind: statistics.median(collections.Counter(r[figure][1])[kind]
-                                                     for r in runs[name]) for kind in kinds}
+            timed = {name: [r[figure] for r in runs[name] if r[figure]] for name in runs}
+            if not all(timed.values()):
+                continue
+            kinds = {kind for name in runs for f in timed[name] for kind in f.events}
+            median = {name: {kind: statistics.median(collections.Counter(f.events)[kind]
+                                                     for f in timed[name]) for kind in kinds}
                       for name in runs}
             differ = [f"{kind} {median['velmora'][kind]:g}/{median['twin'][kind]:g}"
                       for kind in sorted(kinds) if median["velmora"][kind] != median["twin"][kind]]
             print(f"{figure}: " + (", ".join(differ) or "the same kinds, as often"))
-    shutil.rmtree(root, ignore_errors=True)
     return 0
 
 
