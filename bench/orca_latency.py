@@ -130,16 +130,20 @@ class EventLog:
         return self.owners[sender]
 
     def events(self, pid, start, end):
-        """The kinds of the program's events between the two times."""
+        """The kinds of the program's events between the two times, each with its detail (the
+        state or property changed) where it has one."""
         kinds = []
         with open(self.path, errors="replace") as f:
-            for line in f:
-                found = self.SIGNAL.match(line)
-                if not found:
-                    continue
-                at = float(found.group(1))
-                if start <= at <= end and self.pid_of(found.group(2)) == pid:
-                    kinds.append(f"{found.group(3)}:{found.group(4)}")
+            lines = f.readlines()
+        for at, line in enumerate(lines):
+            found = self.SIGNAL.match(line)
+            if not found or not start <= float(found.group(1)) <= end:
+                continue
+            if self.pid_of(found.group(2)) != pid:
+                continue
+            detail = re.match(r'\s*string "([^"]+)"', lines[at + 1]) if at + 1 < len(lines) else None
+            kinds.append(f"{found.group(3)}:{found.group(4)}"
+                         + (f":{detail.group(1)}" if detail else ""))
         return kinds
 
 
