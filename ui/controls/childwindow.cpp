@@ -80,6 +80,11 @@ void ChildWindow::showIn(QMdiArea &area)
     // takes the caption only once its size is settled, before it is shown.
     const QString caption = windowTitle();
     setWindowTitle(QString());
+    // Focused while still a window of its own, the first control is where the sub-window puts
+    // the focus as it is activated; else the focus passes through the first in the tab order on
+    // its way, and a screen reader is told of both.
+    if (firstControl)
+        firstControl->setFocus(Qt::OtherFocusReason);
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
     useLegibleTitleBarColours(sub);
     // Fixed at its full size: a size constraint on the layout would shrink the minimised bar to
