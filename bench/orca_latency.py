@@ -162,11 +162,7 @@ def run_once(program, root):
     log_path = os.path.join(root, "program.log")
     figures = {}
     try:
-        world.start_x()
-        world.start_session_bus()
-        world.start_window_manager()
-        world.start_speech(speech.path)
-        world.start_orca(speech)
+        world.start_desktop(speech)
         events = EventLog(world, os.path.join(root, "events.txt"))
         with open(log_path, "w") as log:
             process = world.start([program], stdout=log, stderr=log)

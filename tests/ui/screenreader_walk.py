@@ -200,6 +200,14 @@ class World:
         self.start(["orca", *self.orca_options], stdout=log, stderr=log)
         speech.take([r"(?i)screen reader on"], "Orca starting")
 
+    def start_desktop(self, speech):
+        """The X server, its window manager, the session bus, the voice and Orca, listening."""
+        self.start_x()
+        self.start_session_bus()
+        self.start_window_manager()
+        self.start_speech(speech.path)
+        self.start_orca(speech)
+
     def wait_for(self, ready, what, timeout=STEP_TIMEOUT):
         deadline = time.monotonic() + timeout
         while not ready():
@@ -418,11 +426,7 @@ def main():
     record = []
     failures = []
     try:
-        world.start_x()
-        world.start_session_bus()
-        world.start_window_manager()
-        world.start_speech(speech.path)
-        world.start_orca(speech)
+        world.start_desktop(speech)
         world.start([args.program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
         for step in STEPS:
