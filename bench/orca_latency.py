@@ -125,7 +125,7 @@ class EventLog:
                  "--object-path", "/org/freedesktop/DBus", "--method",
                  "org.freedesktop.DBus.GetConnectionUnixProcessID", sender],
                 env=self.world.env, capture_output=True, text=True).stdout
-            found = re.search(r"(\d+)", reply)
+            found = re.search(r"uint32 (\d+)", reply)
             self.owners[sender] = int(found.group(1)) if found else None
         return self.owners[sender]
 
