@@ -247,7 +247,11 @@ def main():
     for figure in FIGURES:
         timed = {name: [r[figure] for r in runs[name] if r[figure]] for name in runs}
         if not all(timed.values()):
-            print(f"{figure:24} (Orca said nothing of the window in every run of a program)")
+            said = [f"{name} {statistics.median(f.ms for f in timed[name]):.0f} ms"
+                    for name in runs if timed[name]]
+            print(f"{figure:24} Orca said nothing of it in any run of "
+                  + " or ".join(name for name in runs if not timed[name])
+                  + (f" ({said[0]})" if said else ""))
             continue
         ms = {name: statistics.median(f.ms for f in timed[name]) for name in runs}
         count = {name: statistics.median(len(f.events) for f in timed[name]) for name in runs}
