@@ -8,6 +8,7 @@
 #   make bench-ui     time Velmora's start and windows, beside a bare Qt frame
 #   make bench-hugename  what a 10 MiB name costs the entry window
 #   make bench-paste  what a paste of a full box costs, beside stock Qt boxes
+#   make bench-orca   what a screen reader's user waits for, beside the plain Qt twin
 #   make package      build the Debian package, build-package/velmora_*.deb
 #   make screenshots  render every window to docs/screenshots/
 
@@ -19,7 +20,7 @@ JOBS ?= $(shell nproc)
 # The default build, with the tests (ON) or without them (OFF).
 configure = cmake --preset default -DVELMORA_WERROR=$(WERROR) -DBUILD_TESTING=$(1) >/dev/null
 
-.PHONY: run build test sanitize clang bench bench-ui bench-hugename bench-paste package screenshots format clean
+.PHONY: run build test sanitize clang bench bench-ui bench-hugename bench-paste bench-orca package screenshots format clean
 
 run:
 	@tools/install-deps.sh program
@@ -71,6 +72,20 @@ bench-paste:
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target velmora_pastecost_bench
 	@QT_QPA_PLATFORM=offscreen build-bench/bench/velmora_pastecost_bench
+
+# The plain Qt twin of the windows, the floor the program is measured against, built outside its
+# own folder. ORCA_RUNS sets the rounds (7).
+PERF_TWIN ?= $(firstword $(wildcard ../shared/perf-twin ../../shared/perf-twin))
+ORCA_RUNS ?= 7
+bench-orca:
+	@tools/install-deps.sh program tests bench-orca
+	@[ -n "$(PERF_TWIN)" ] || { echo "make bench-orca: set PERF_TWIN to the twin's folder" >&2; exit 2; }
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS) --target velmora
+	@cmake -S $(PERF_TWIN) -B build-twin -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-twin -j $(JOBS)
+	@bench/orca_latency.py --velmora build-bench/app/velmora --twin build-twin/velmora_twin \
+	    --runs $(ORCA_RUNS) --events
 
 # One commit gives one package, to the byte, wherever and whenever it is built: every time in it is
 # the commit's (the changelog's outside a git clone), for CPack's archive members and the files in

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a purpose needs, and only those that are missing: a machine
 # that has them all hears nothing from this script.
-#   tools/install-deps.sh program [tests] [bench] [bench-ui] [clang] [package] ...
+#   tools/install-deps.sh program [tests] [bench] [bench-ui] [bench-orca] [clang] [package] ...
 #     program  build and run Velmora: the compiler, CMake, Qt and the fonts the windows use
 #     tests    the test suite: GoogleTest (Qt Test comes with Qt), an X server (Xvfb), xdotool
 #              and xcb's headers (the X-Resource ones to count the server's clients) for the
@@ -11,6 +11,7 @@
 #              the legibility test in a desktop's dark theme
 #     bench    the benchmarks: Google Benchmark
 #     bench-ui the benchmarks, and an X server (Xvfb) for the windows' benchmark
+#     bench-orca with tests: dbus-monitor and gdbus, to count what the accessibility bus carries
 #     clang    the second compiler
 #     package  the Debian package and its checks: the packaging tools and the validators
 # Adding a purpose is one more case below.
@@ -43,6 +44,7 @@ for purpose in "${@:-program}"; do
         ;;
     bench) packages+=(libbenchmark-dev) ;;
     bench-ui) packages+=(libbenchmark-dev xvfb xauth) ;; # xvfb-run, for `make bench-ui`
+    bench-orca) packages+=(dbus-bin libglib2.0-bin) ;; # dbus-monitor and gdbus
     clang) packages+=(clang) ;; # the second compiler, for `make clang`
     package)
         packages+=(
@@ -54,7 +56,7 @@ for purpose in "${@:-program}"; do
         )
         ;;
     *)
-        echo "install-deps.sh: unknown purpose '$purpose' (program, tests, bench, bench-ui, clang, package)" >&2
+        echo "install-deps.sh: unknown purpose '$purpose' (program, tests, bench, bench-ui, bench-orca, clang, package)" >&2
         exit 2
         ;;
     esac

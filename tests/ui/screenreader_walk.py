@@ -157,7 +157,7 @@ class World:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
 
     def start_window_manager(self):
-        self.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait_for(lambda: b"window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
             capture_output=True).stdout, "the window manager")
@@ -199,6 +199,14 @@ class World:
         # Never --replace: that kills every Orca of the user, those of parallel walks included.
         self.start(["orca", *self.orca_options], stdout=log, stderr=log)
         speech.take([r"(?i)screen reader on"], "Orca starting")
+
+    def start_desktop(self, speech):
+        """The X server, its window manager, the session bus, the voice and Orca, listening."""
+        self.start_x()
+        self.start_session_bus()
+        self.start_window_manager()
+        self.start_speech(speech.path)
+        self.start_orca(speech)
 
     def wait_for(self, ready, what, timeout=STEP_TIMEOUT):
         deadline = time.monotonic() + timeout
@@ -418,11 +426,7 @@ def main():
     record = []
     failures = []
     try:
-        world.start_x()
-        world.start_session_bus()
-        world.start_window_manager()
-        world.start_speech(speech.path)
-        world.start_orca(speech)
+        world.start_desktop(speech)
         world.start([args.program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
         for step in STEPS:

@@ -609,16 +609,23 @@ void tst_clipboard::dropFromAnotherProgramIsACopy()
 
 void tst_clipboard::compositionStaysWhereItWas_data()
 {
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("committedAtOnce"); // by the input method, before its late commit
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength"); // 0: only the caret, at selectionStart
     for (const bool atOnce : {false, true}) {
         const char *also = atOnce ? ", committed at once too" : "";
-        QTest::addRow("mouse click%s", also) << "mouse" << atOnce << 0 << 0;
-        QTest::addRow("screen reader selection%s", also) << "screen reader" << atOnce << 0 << 3;
-        QTest::addRow("screen reader caret%s", also) << "screen reader caret" << atOnce << 1 << 0;
+        QTest::addRow("mouse click%s", also) << "name box"
+                                             << "mouse" << atOnce << 0 << 0;
+        QTest::addRow("screen reader selection%s", also) << "name box"
+                                                         << "screen reader" << atOnce << 0 << 3;
+        QTest::addRow("screen reader caret%s", also) << "name box"
+                                                     << "screen reader caret" << atOnce << 1 << 0;
     }
+    QTest::newRow("suggestion box, mouse click, committed at once too")
+        << "suggestion box"
+        << "mouse" << true << 0 << 0;
 }
 
 // "Ann" and a composed syllable, with the next one still being composed, when the mouse or a
@@ -626,51 +633,69 @@ void tst_clipboard::compositionStaysWhereItWas_data()
 // later, as ibus's Hangul does when it is reset, and may have committed it at once too.
 void tst_clipboard::compositionStaysWhereItWas()
 {
+    QFETCH(QString, box);
     QFETCH(QString, how);
     QFETCH(bool, committedAtOnce);
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
     FrameFixture f;
-    NameBox *box = nameBoxWithSelection(*f.frame);
-    box->setFocus();
-    box->setText(QStringLiteral("Ann\uD55C")); // the caret at the end
+    const QString before = QStringLiteral("Ann\uD55C");
+    QWidget *typedInto = nullptr;
+    QWidget *clicked = nullptr;
+    QPoint start; // of the text, where the mouse clicks
+    if (box == u"name box") {
+        NameBox *name = nameBoxWithSelection(*f.frame);
+        name->setText(before); // the caret at the end
+        typedInto = clicked = name;
+        start = QPoint(1, name->height() / 2);
+    } else {
+        MultiLineTextBox *message = suggestionBoxWithSelection(*f.frame);
+        message->setText(before);
+        message->moveCursor(QTextCursor::End);
+        typedInto = message;
+        clicked = message->viewport();
+        start = message->cursorRect(QTextCursor(message->document())).center();
+    }
+    typedInto->setFocus();
+    QAccessibleTextInterface *text
+        = QAccessible::queryAccessibleInterface(typedInto)->textInterface();
+    QVERIFY(text);
     const QString pending = QStringLiteral("\uAE00");
     QInputMethodEvent composing(pending, {});
-    QCoreApplication::sendEvent(box, &composing);
-    QCOMPARE(box->text(), QStringLiteral("Ann\uD55C"));
+    QCoreApplication::sendEvent(typedInto, &composing);
+    QCOMPARE(textOf(typedInto), before);
 
     if (committedAtOnce) {
         QInputMethodEvent commit;
         commit.setCommitString(pending);
-        QCoreApplication::sendEvent(box, &commit);
+        QCoreApplication::sendEvent(typedInto, &commit);
     }
-    if (how == u"mouse") {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1, box->height() / 2));
-    } else {
-        QAccessibleTextInterface *text
-            = QAccessible::queryAccessibleInterface(box)->textInterface();
-        QVERIFY(text);
-        if (selectionLength > 0)
-            text->setSelection(0, selectionStart, selectionStart + selectionLength);
-        else
-            text->setCursorPosition(selectionStart);
-    }
+    if (how == u"mouse")
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, start);
+    else if (selectionLength > 0)
+        text->setSelection(0, selectionStart, selectionStart + selectionLength);
+    else
+        text->setCursorPosition(selectionStart);
     // ibus clears the composition, with an event that carries nothing, before the commit.
     QInputMethodEvent cleared;
-    QCoreApplication::sendEvent(box, &cleared);
+    QCoreApplication::sendEvent(typedInto, &cleared);
     QInputMethodEvent lateCommit;
     lateCommit.setCommitString(pending);
-    QCoreApplication::sendEvent(box, &lateCommit);
+    QCoreApplication::sendEvent(typedInto, &lateCommit);
 
-    QCOMPARE(box->text(), QStringLiteral("Ann\uD55C") + pending);
-    QCOMPARE(box->selectionStart(), selectionLength > 0 ? selectionStart : -1);
-    QCOMPARE(box->selectedText().size(), selectionLength);
-    QCOMPARE(box->cursorPosition(), selectionStart + selectionLength);
+    QCOMPARE(textOf(typedInto), before + pending);
+    int selectedFrom = -1;
+    int selectedTo = -1;
+    if (text->selectionCount() > 0)
+        text->selection(0, &selectedFrom, &selectedTo);
+    QCOMPARE(selectedFrom, selectionLength > 0 ? selectionStart : -1);
+    QCOMPARE(selectedTo - selectedFrom, selectionLength);
+    QCOMPARE(text->cursorPosition(), selectionStart + selectionLength);
     // What the user types next goes in at the caret, a commit of the same text included.
     QInputMethodEvent typed;
     typed.setCommitString(pending);
-    QCoreApplication::sendEvent(box, &typed);
-    QCOMPARE(box->text().count(pending), 2);
+    QCoreApplication::sendEvent(typedInto, &typed);
+    QCOMPARE(textOf(typedInto).count(pending), 2);
 }
 
 void tst_clipboard::nameBoxPasteIsAStepOfItsOwn_data()

@@ -575,7 +575,8 @@ void tst_translations::translationsKeepTheShapeOfTheEnglish()
     {
         const LanguageInUse speaking(language);
         for (const ReadingCatalogue::Entry &entry : ReadingCatalogue::entries())
-            translated << Readings::translated(entry.english, entry.id);
+            translated << QCoreApplication::translate("Reading", std::string(entry.english).c_str(),
+                                                      entry.id.c_str());
         for (const char *text :
              {InformationTexts::About, InformationTexts::Disclaimer, InformationTexts::Numerology,
               InformationTexts::Bugs, InformationTexts::Comments})

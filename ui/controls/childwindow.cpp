@@ -74,11 +74,15 @@ void ChildWindow::showIn(QMdiArea &area)
     if (borderKind == Border::FixedWithMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
 
-    // The sub-window measures and elides its caption again on each step of its set-up (about
-    // thirty times, the caption's width being the same each time); it takes the caption from
-    // the window once its size is settled, before it is shown.
+    // The sub-window measures and elides its caption again at every step of its set-up, so it
+    // takes the caption only once its size is settled, before it is shown.
     const QString caption = windowTitle();
     setWindowTitle(QString());
+    // Focused while still a window of its own, the first control is where the sub-window puts
+    // the focus as it is activated; else the focus passes through the first in the tab order on
+    // its way, and a screen reader is told of both.
+    if (firstControl)
+        firstControl->setFocus(Qt::OtherFocusReason);
     QMdiSubWindow *sub = area.addSubWindow(this, flags);
     useLegibleTitleBarColours(sub);
     // Fixed at its full size: a size constraint on the layout would shrink the minimised bar to
@@ -200,11 +204,9 @@ bool ChildWindow::eventFilter(QObject *watched, QEvent *event)
 
 bool ChildWindow::layoutRequestOnWindow(const QEvent &event) const
 {
-    // The window lays out no controls and keeps its size, so a layout request on it, which its
-    // buttons post as they are polished once it shows and its labels as their texts change,
-    // changes nothing. The sub-window would take it to measure its borders again, eliding its
-    // caption once for each of ten parts; its own layout requests, which come whenever the
-    // window's size could change, still reach it.
+    // The window lays out nothing and keeps its size, so the layout requests its controls post
+    // change nothing; passed on, each would have the sub-window measure its borders and elide its
+    // caption again. The sub-window's own requests still reach it.
     return event.type() == QEvent::LayoutRequest;
 }
 
@@ -217,11 +219,9 @@ bool ChildWindow::layoutRequestOnClosedSubWindow(const QEvent &event) const
 
 bool ChildWindow::keepSelectionOnVisitOutside(QWidget *control, const QFocusEvent &focusOut) const
 {
-    // A line edit drops its selection when the focus leaves it, unless a menu pops up (as a
-    // mouse click on the menu bar does) or another program takes the focus. The focus leaving
-    // the window, for the menu bar by keys or for another child window, is the same short visit:
-    // the window keeps its focused control, and the control its selection, for the Edit
-    // commands once the window is active again.
+    // A line edit keeps its selection only when the focus goes to a popup or another program.
+    // Leaving the window for the menu bar by keys or for another child window is as short a
+    // visit, after which the Edit commands still want the selection.
     auto *line = qobject_cast<QLineEdit *>(control);
     if (!line || !visitsOutside(focusOut))
         return false;
@@ -241,10 +241,9 @@ bool ChildWindow::showOnlyOwnToolTip(QWidget *control) const
 
 bool ChildWindow::pressOwnButtonForAccessKey(QKeyEvent &key) const
 {
-    // The frame's menu titles share some access keys with buttons of its windows; inside a
-    // window its own button wins. Claiming the key before shortcuts are matched keeps the menu
-    // bar out of it, and taking the key press keeps a text box from typing the letter. The
-    // button acts in the same event, as a click does, not after an animated press.
+    // Inside a window its own button wins an access key it shares with a menu title: claimed
+    // before shortcuts are matched, the key reaches neither the menu bar nor a text box, and the
+    // button acts at once, as a click does, not after an animated press.
     QPushButton *button = buttonForAccessKey(key);
     if (!button)
         return false;

@@ -11,13 +11,9 @@ class QMdiSubWindow;
 class QFocusEvent;
 class QPushButton;
 
-// A window that lives inside the frame. It is created with its controls' initial values, runs
-// its Load handler when it is loaded and its Unload handler when it is closed, by its close
-// box, its own closing button or the program alike; the closing is never cancelled.
-//
-// Its access keys win over the frame's menu titles while the focus is inside it. Enter presses
-// the focused button, or else the default button a window may name. Ctrl+F4 closes it and
-// Alt+minus opens its system menu. A control shows its own tooltip or none.
+// A window inside the frame: its Load handler runs when it is loaded, its Unload handler when it
+// is closed, however it is closed, and the closing is never cancelled. Inside it its access keys
+// win over the menu titles, and Enter presses the focused button or else its default one.
 class ChildWindow : public QWidget
 {
     Q_OBJECT

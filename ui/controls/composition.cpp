@@ -1,25 +1,118 @@
 #include "composition.h"
 
+#include "multilinetextbox.h"
+
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTextCursor>
 
 #include <utility>
 
-CompositionKeeper::CompositionKeeper(QLineEdit &box)
-    : QObject(&box)
-    , lineEdit(box)
+namespace {
+
+class LineEditComposition : public CompositionKeeper
 {
-    connect(&box, &QLineEdit::cursorPositionChanged, this,
-            &CompositionKeeper::caretOrSelectionMoved);
-    connect(&box, &QLineEdit::selectionChanged, this, &CompositionKeeper::caretOrSelectionMoved);
+public:
+    explicit LineEditComposition(QLineEdit &box)
+        : CompositionKeeper(box)
+        , lineEdit(box)
+    {
+        connect(&box, &QLineEdit::cursorPositionChanged, this,
+                &LineEditComposition::caretOrSelectionMoved);
+        connect(&box, &QLineEdit::selectionChanged, this,
+                &LineEditComposition::caretOrSelectionMoved);
+    }
+
+private:
+    int caret() const override { return lineEdit.cursorPosition(); }
+    int length() const override { return int(lineEdit.text().size()); }
+
+    bool takes(const QString &text) const override
+    {
+        return !lineEdit.isReadOnly() && length() + text.size() <= lineEdit.maxLength();
+    }
+
+    void insertAt(int at, const QString &text) override
+    {
+        const int selectionStart = lineEdit.selectionStart();
+        const int selectionLength = int(lineEdit.selectedText().size());
+        const int caret = lineEdit.cursorPosition();
+        const auto shifted = [at, by = int(text.size())](int position) {
+            return position >= at ? position + by : position;
+        };
+        lineEdit.setCursorPosition(at);
+        lineEdit.insert(text);
+        if (selectionLength > 0) {
+            const int start = shifted(selectionStart);
+            const int end = shifted(selectionStart + selectionLength);
+            if (caret == selectionStart)
+                lineEdit.setSelection(end, start - end);
+            else
+                lineEdit.setSelection(start, end - start);
+        } else {
+            lineEdit.setCursorPosition(shifted(caret));
+        }
+    }
+
+    QLineEdit &lineEdit;
+};
+
+class MultiLineComposition : public CompositionKeeper
+{
+public:
+    explicit MultiLineComposition(MultiLineTextBox &box)
+        : CompositionKeeper(box)
+        , textBox(box)
+    {
+        connect(&box, &QPlainTextEdit::cursorPositionChanged, this,
+                &MultiLineComposition::caretOrSelectionMoved);
+        connect(&box, &QPlainTextEdit::selectionChanged, this,
+                &MultiLineComposition::caretOrSelectionMoved);
+    }
+
+private:
+    int caret() const override { return textBox.textCursor().position(); }
+    int length() const override { return textBox.document()->characterCount() - 1; }
+
+    bool takes(const QString &text) const override
+    {
+        return !textBox.isReadOnly()
+            && textBox.text().size() + text.size() <= MultiLineTextBox::MaxLength;
+    }
+
+    void insertAt(int at, const QString &text) override
+    {
+        // The document moves the box's caret and selection along with the text they are on.
+        QTextCursor place(textBox.document());
+        place.setPosition(at);
+        place.insertText(text);
+    }
+
+    MultiLineTextBox &textBox;
+};
+
+} // namespace
+
+CompositionKeeper *keepCompositionIn(QLineEdit &box)
+{
+    return new LineEditComposition(box);
 }
+
+CompositionKeeper *keepCompositionIn(MultiLineTextBox &box)
+{
+    return new MultiLineComposition(box);
+}
+
+CompositionKeeper::CompositionKeeper(QObject &box)
+    : QObject(&box)
+{ }
 
 void CompositionKeeper::caretOrSelectionMoved()
 {
     if (handling)
         return;
     if (!composing.isEmpty()) {
-        // The line edit dropped the composition without a commit: the engine's may still come.
+        // The box dropped the composition without a commit: the engine's may still come.
         lateCommit = composing;
         lateCommitAt = composingAt;
     } else if (!justCommitted.isEmpty()) {
@@ -33,14 +126,14 @@ void CompositionKeeper::caretOrSelectionMoved()
 }
 
 void CompositionKeeper::deliver(QInputMethodEvent &event,
-                                const std::function<void(QInputMethodEvent &)> &lineEditHandles)
+                                const std::function<void(QInputMethodEvent &)> &boxHandles)
 {
     if (takeLateCommit(event)) {
         event.accept();
         return;
     }
     handling = true;
-    lineEditHandles(event);
+    boxHandles(event);
     handling = false;
     handled(event);
 }
@@ -54,32 +147,14 @@ bool CompositionKeeper::takeLateCommit(const QInputMethodEvent &event)
     const bool late = !lateCommit.isEmpty() && event.commitString() == lateCommit
         && event.preeditString().isEmpty() && event.replacementLength() == 0;
     const QString text = std::exchange(lateCommit, QString());
-    if (!late || lateCommitAt < 0 || lineEdit.isReadOnly())
+    if (!late || lateCommitAt < 0)
         return late;
-    if (lineEdit.text().size() + text.size() > lineEdit.maxLength()
-        || lateCommitAt > lineEdit.text().size())
-        return true; // typed nowhere, as a key's text that does not fit
-    // In at its place, the caret and the selection kept on the text they were on.
-    const int selectionStart = lineEdit.selectionStart();
-    const int selectionLength = int(lineEdit.selectedText().size());
-    const int caret = lineEdit.cursorPosition();
-    const auto shifted = [at = lateCommitAt, by = int(text.size())](int position) {
-        return position >= at ? position + by : position;
-    };
-    handling = true;
-    lineEdit.setCursorPosition(lateCommitAt);
-    lineEdit.insert(text);
-    if (selectionLength > 0) {
-        const int start = shifted(selectionStart);
-        const int end = shifted(selectionStart + selectionLength);
-        if (caret == selectionStart)
-            lineEdit.setSelection(end, start - end);
-        else
-            lineEdit.setSelection(start, end - start);
-    } else {
-        lineEdit.setCursorPosition(shifted(caret));
+    // A text that does not fit is typed nowhere, as a key's text that does not fit.
+    if (takes(text) && lateCommitAt <= length()) {
+        handling = true;
+        insertAt(lateCommitAt, text);
+        handling = false;
     }
-    handling = false;
     return true;
 }
 
@@ -88,7 +163,7 @@ void CompositionKeeper::handled(const QInputMethodEvent &event)
     const bool ended = !composing.isEmpty() && event.preeditString().isEmpty();
     justCommitted = ended && event.commitString() == composing ? composing : QString();
     composing = event.preeditString();
-    composingAt = lineEdit.cursorPosition();
+    composingAt = caret();
 }
 
 void CompositionKeeper::keyPressed()

@@ -60,9 +60,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
 
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place)
 {
-    // Named by its own caption: Qt would name a frame inside a frame after the outer one.
+    // Qt names a frame by its caption, but one inside a frame after the outer one. Each name
+    // set is told to a screen reader, which takes time over it as a window opens.
     auto *frame = placed(new QGroupBox(caption, parent), name, place);
-    frame->setAccessibleName(caption);
+    if (qobject_cast<QGroupBox *>(parent))
+        frame->setAccessibleName(caption);
     drawCaptionOnLine(frame);
     return frame;
 }
@@ -177,12 +179,4 @@ QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place, IconFit 
     picture->setAccessibleDescription(
         QCoreApplication::translate("Controls", "A white pentagram on black"));
     return picture;
-}
-
-void drawInFrontOf(QWidget *control, QWidget *frame)
-{
-    // Of two controls in one container, the later one is drawn in front.
-    const QObjectList &controls = control->parent()->children();
-    if (controls.indexOf(control) < controls.indexOf(frame))
-        frame->stackUnder(control);
 }

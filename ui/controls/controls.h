@@ -10,7 +10,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// Controls placed by twips within their container, named as the program names them.
+// Controls placed by twips within their container, named as the program names them. Of two
+// overlapping controls in one container the later made is drawn in front, so a control that lies
+// over a frame without being inside it is made after the frame.
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect place);
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place);
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place);
@@ -38,8 +40,3 @@ enum class IconFit {
 };
 
 QLabel *makeIconPicture(QWidget *parent, const char *name, QRect place, IconFit fit);
-
-// Draws a control that lies over a frame, without being inside it, in front of the frame. It
-// keeps its place among the window's controls, the order a screen reader reads them in, where
-// raise() would move it to the end.
-void drawInFrontOf(QWidget *control, QWidget *frame);

@@ -2,6 +2,7 @@
 
 #include "accessibility/focusreports.h"
 #include "awaitedpaste.h"
+#include "composition.h"
 #include "textdrop.h"
 #include "typing.h"
 
@@ -116,6 +117,7 @@ QString withLineBreaks(const QString &documentText, QTextBlock paragraph)
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent, ScrollBar scrollBar)
     : QPlainTextEdit(parent)
+    , composition(keepCompositionIn(*this))
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -168,6 +170,7 @@ void MultiLineTextBox::insert(const QString &text)
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 {
+    composition->keyPressed();
     // Enter breaks the line with the program's own CR LF, two characters; Shift+Enter breaks it
     // inside the paragraph, with one.
     const bool newParagraph = event->matches(QKeySequence::InsertParagraphSeparator);
@@ -200,9 +203,11 @@ void MultiLineTextBox::contextMenuEvent(QContextMenuEvent *event)
 
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!isReadOnly())
-        commitOnlyWhatFits(*event, roomLeft());
-    QPlainTextEdit::inputMethodEvent(event);
+    composition->deliver(*event, [this](QInputMethodEvent &delivered) {
+        if (!isReadOnly())
+            commitOnlyWhatFits(delivered, roomLeft());
+        QPlainTextEdit::inputMethodEvent(&delivered);
+    });
 }
 
 // A drag from within the box names its viewport as its source.

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 
+class CompositionKeeper;
 class Platform;
 class QMimeData;
 
@@ -79,4 +80,5 @@ private:
     void pasteFrom(QClipboard::Mode mode);
 
     Platform *services = nullptr;
+    CompositionKeeper *const composition;
 };

@@ -20,7 +20,7 @@
 NameBox::NameBox(Platform &platform, QWidget *parent)
     : QLineEdit(parent)
     , services(platform)
-    , composition(new CompositionKeeper(*this))
+    , composition(keepCompositionIn(*this))
 {
     setMaxLength(MaxLength);
 }

@@ -7,15 +7,9 @@ class CompositionKeeper;
 class Platform;
 class QMenu;
 
-// The entry window's name box: a line edit that holds a name of up to MaxLength characters.
-//
-// A line edit lays out its whole line as one paragraph, draws all of it whenever any of it is
-// drawn (the caret's blink included) and keeps an undo record for every character pasted, so
-// its memory and the work of every blink grow with its text. MaxLength keeps them small and
-// fixed. A paste, drop, key or input method's text that would take the name past it changes
-// nothing, and a paste or drop says so (textTooLong) instead of being cut short. The text of a
-// paste or drop from another program is awaited without holding the program up
-// (awaitedpaste.h).
+// The entry window's name box. A line edit lays out and redraws its whole text at every blink of
+// the caret, and keeps an undo record for each character pasted, so MaxLength bounds that work:
+// a text that would pass it changes nothing, and a paste or drop says so (textTooLong).
 class NameBox : public QLineEdit
 {
     Q_OBJECT

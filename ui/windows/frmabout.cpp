@@ -24,7 +24,6 @@ MultiLineTextBox *aboutText(QWidget *parent, const char *name, QRect place, QGro
     // The narrow margin of a plain edit box: the disclaimer's second line needs all the room.
     box->document()->setDocumentMargin(1);
     box->setAccessibleName(frame->title());
-    drawInFrontOf(box, frame);
     return box;
 }
 

@@ -32,7 +32,6 @@ frmAboutNumero::frmAboutNumero()
     keepLegibleWhenDisabled(Text1);
     setTextColour(Text1, Colours::Green);
     Text1->setAccessibleName(Frame1->title());
-    drawInFrontOf(Text1, Frame1);
 
     // The window's only control to take the focus carries its text to a screen reader, which
     // reads it as the window opens and by Say All.

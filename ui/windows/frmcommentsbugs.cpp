@@ -34,12 +34,10 @@ frmCommentsBugs::frmCommentsBugs()
     txtComments->setAlignment(Qt::AlignCenter);
     txtComments->setEnabled(false);
     keepLegibleWhenDisabled(txtComments);
-    txtComments->setAccessibleName(frmComments->title());
     txtBugs->setText(InformationTexts::translated(InformationTexts::Bugs));
     txtBugs->setLocked(true);
     txtBugs->setEnabled(false);
     keepLegibleWhenDisabled(txtBugs);
-    txtBugs->setAccessibleName(frmBugs->title());
 
     // The window's only control to take the focus carries its texts to a screen reader, which
     // reads them as the window opens and by Say All.

@@ -97,10 +97,6 @@ frmEntry::frmEntry(WindowSet &windowSet, Platform &platform)
     lblMonth->setBuddy(lstMonth);
     lblDate->setBuddy(lstDate);
 
-    // The lists lie over the frame, drawn in front of it.
-    drawInFrontOf(lstMonth, frmDateOfBirth);
-    drawInFrontOf(lstDate, frmDateOfBirth);
-
     for (const char *month : MonthNames)
         lstMonth->addItem(tr(month));
     fillDays(lstDate, 31);

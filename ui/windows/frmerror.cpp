@@ -30,7 +30,6 @@ frmError::frmError(WindowSet &windowSet, Platform &platform)
     for (QWidget *control : std::initializer_list<QWidget *> {frmSuggestion, txtError, Command1})
         control->setFont(msSansSerif(9.75));
     setTextColour(frmSuggestion, highlightColour());
-    txtError->setAccessibleName(frmSuggestion->title());
 
     // The button the window opens with tells a screen reader why it opened: the message, as it
     // stands at each moment.

@@ -15,12 +15,14 @@ namespace {
 
 constexpr auto Vertical = MultiLineTextBox::ScrollBar::Vertical;
 
-// A locked reading box inside a frame, spoken by the frame's caption.
+// A locked reading box, spoken by its frame's caption: Qt names a box inside a frame so itself,
+// and one that lies over the frame is given the name.
 MultiLineTextBox *readingBox(QWidget *parent, const char *name, QRect place, const QGroupBox *frame)
 {
     MultiLineTextBox *box = makeMultiLineTextBox(parent, name, place, Vertical);
     box->setLocked(true);
-    box->setAccessibleName(frame->title());
+    if (parent != frame)
+        box->setAccessibleName(frame->title());
     return box;
 }
 
@@ -71,16 +73,12 @@ frmPrediction::frmPrediction(WindowSet &windowSet)
     txtBirthNumber->setFont(msSansSerif(12));
     txtBirthNumber->setAlignment(Qt::AlignCenter);
     txtBirthNumber->setMaxLength(1);
-    txtBirthNumber->setAccessibleName(frmBirthNumber->title());
 
     for (QGroupBox *caption : {frmNamePrediction, frmLuckyInfo, frmDateOfBirthPrediction})
         setTextColour(caption, Colours::DarkRed);
     for (QGroupBox *caption :
          {frmBirthNumber, frmLuckyColors, frmLuckyDays, frmLuckyRocks, frmPeriod})
         setTextColour(caption, Colours::Blue);
-
-    // The periods box lies over its frame, drawn in front of it.
-    drawInFrontOf(txtPeriods, frmPeriod);
 
     cmdClose->setToolTip(tr("Click Here To Close This Window"));
 

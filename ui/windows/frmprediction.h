@@ -10,7 +10,8 @@ class QPushButton;
 class WindowSet;
 
 // The predictions window: the reading of the name and the six texts of the birth reading, in
-// locked boxes that the user can read, select and scroll but not change.
+// locked boxes that the user can read, select and scroll but not change. The entry window fills
+// the boxes, at Predict.
 class frmPrediction : public ChildWindow
 {
     Q_OBJECT

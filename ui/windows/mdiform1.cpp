@@ -43,11 +43,9 @@ MDIForm1::MDIForm1(Platform &platform, QWidget *parent)
 
 void MDIForm1::showProgramIcon()
 {
-    // The window system takes the icon's every size at once, for each window that has it. A
-    // frame made with an icon is sent them twice, as its native window is made and again as Qt
-    // sets the icon on it; so its native window is made first, without one. The icon is the
-    // application's, which every window without one of its own shows: the frame, the child
-    // windows' title bars and the message boxes.
+    // A frame made with an icon sends the window system every size of it twice, as its native
+    // window is made and as Qt sets the icon; made first, it is sent them once. The application's
+    // icon is shown by every window without its own: frame, title bars and message boxes.
     winId();
     QApplication::setWindowIcon(programIcon());
 }
@@ -100,10 +98,9 @@ void MDIForm1::centreOnScreen()
 
 bool MDIForm1::event(QEvent *event)
 {
-    // Before the frame is shown its border and title bar are unknown, so it is first centred
-    // without them and would stay half their size too low and too far right. As soon as the
-    // window system has framed it (at the showing, or when it moves the frame into its border),
-    // centre it again with them, once: after that only the user moves it.
+    // Centred before the window system has framed it, the frame would stay off centre by half
+    // its border; once framed (at the showing, or as it is moved into its border) it is centred
+    // again, once: after that only the user moves it.
     const bool handled = QMainWindow::event(event);
     const bool placing = event->type() == QEvent::Show || event->type() == QEvent::Move;
     if (placing && !centredWithBorder && isVisible() && frameGeometry().size() != size()) {

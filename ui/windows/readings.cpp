@@ -5,14 +5,19 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
-namespace Readings {
+namespace {
 
+// The translation of one text of the engine under its id.
 QString translated(std::string_view english, const std::string &id)
 {
     // The engine's texts are views, not necessarily closed by a NUL as translate() wants.
     const QByteArray source(english.data(), static_cast<qsizetype>(english.size()));
     return QCoreApplication::translate("Reading", source.constData(), id.c_str());
 }
+
+} // namespace
+
+namespace Readings {
 
 QString characteristicText(engine::CharacteristicKey key)
 {

@@ -26,7 +26,4 @@ struct BirthTexts
 
 BirthTexts birthTexts(engine::Int16 birthNumber);
 
-// The translation of one text of the engine under its id.
-QString translated(std::string_view english, const std::string &id);
-
 } // namespace Readings
