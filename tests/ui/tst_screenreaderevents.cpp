@@ -233,18 +233,14 @@ void tst_screenreaderevents::stepsAreToldInOrder_data()
             openEntry();
             typeInto("Ann");
         },
-        [] { press(Qt::Key_P, Qt::AltModifier); },
-        {"focus List Month", "focus List Month",
-         "focus EditableText Predictions Based On Your Name", "focus Button Close"});
+        [] { press(Qt::Key_P, Qt::AltModifier); }, {"focus List Month", "focus Button Close"});
     row(
         "Predict, to the suggestion",
         [] {
             openEntry();
             typeInto("Al");
         },
-        [] { press(Qt::Key_P, Qt::AltModifier); },
-        {"focus List Month", "focus List Month", "focus EditableText Suggestion",
-         "focus Button Enter Name"});
+        [] { press(Qt::Key_P, Qt::AltModifier); }, {"focus List Month", "focus Button Enter Name"});
     row(
         "Enter Name",
         [] {
@@ -253,8 +249,7 @@ void tst_screenreaderevents::stepsAreToldInOrder_data()
             press(Qt::Key_P, Qt::AltModifier);
         },
         [] { press(Qt::Key_E, Qt::AltModifier); },
-        {"focus ListItem 1", "focus ListItem January", "focus Button Enter Name",
-         "focus EditableText Name"});
+        {"focus ListItem 1", "focus ListItem January", "focus EditableText Name"});
     row(
         "What Is Numerology?", [] { press(Qt::Key_H, Qt::AltModifier); }, [] { press(Qt::Key_W); },
         {"focus MenuItem What Is Numerology?", "focus Button Close", "focus Button Close"});
@@ -342,7 +337,7 @@ void tst_screenreaderevents::stepsAreToldInOrder_data()
         },
         [] { press(Qt::Key_Escape); }, {"focus EditableText Name"});
     row("another program takes the focus", openEntry, [] { otherProgram().activate(); },
-        {"active Window Velmora 2.0 - Kestrane", "active Client", "window activated Client",
+        {"active Client", "window activated Client",
          "window deactivated Window Velmora 2.0 - Kestrane"});
 }
 
