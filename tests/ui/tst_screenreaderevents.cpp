@@ -226,7 +226,7 @@ void tst_screenreaderevents::stepsAreToldInOrder_data()
     row(
         "New", [] { press(Qt::Key_F, Qt::AltModifier); }, [] { press(Qt::Key_N); },
         {"focus MenuItem New", "focus ListItem 1", "focus ListItem January",
-         "focus EditableText Name", "focus EditableText Name"});
+         "focus EditableText Name"});
     row(
         "Predict, to the predictions",
         [] {
@@ -252,13 +252,13 @@ void tst_screenreaderevents::stepsAreToldInOrder_data()
         {"focus ListItem 1", "focus ListItem January", "focus EditableText Name"});
     row(
         "What Is Numerology?", [] { press(Qt::Key_H, Qt::AltModifier); }, [] { press(Qt::Key_W); },
-        {"focus MenuItem What Is Numerology?", "focus Button Close", "focus Button Close"});
+        {"focus MenuItem What Is Numerology?", "focus Button Close"});
     row(
         "About", [] { press(Qt::Key_H, Qt::AltModifier); }, [] { press(Qt::Key_A); },
-        {"focus MenuItem About Velmora 2.0", "focus Button OK", "focus Button OK"});
+        {"focus MenuItem About Velmora 2.0", "focus Button OK"});
     row(
         "Comments And Bugs", [] { press(Qt::Key_H, Qt::AltModifier); }, [] { press(Qt::Key_C); },
-        {"focus MenuItem Comments And Bugs", "focus Button OK", "focus Button OK"});
+        {"focus MenuItem Comments And Bugs", "focus Button OK"});
     row(
         "close, with another window left",
         [] {

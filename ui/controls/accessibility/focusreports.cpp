@@ -62,7 +62,11 @@ public:
             return false;
         case QEvent::Hide:
             if (qobject_cast<QMenu *>(watched))
-                once(qApp, &retellFocus);
+                once(qApp, [focus = QPointer(QApplication::focusWidget())] {
+                    // A command that moved the focus has had it told already.
+                    if (QApplication::focusWidget() == focus)
+                        retellFocus();
+                });
             return false;
         default:
             return false;
