@@ -498,9 +498,13 @@ void tst_accessibility::menusAreNamed()
                      ->text(QAccessible::Name);
     QCOMPARE(names, (QStringList {"File", "Edit", "Help"}));
 
+    // A system menu is named after its window once it opens, the only time it can be found.
     ChildWindow *opened = openWindowAsUser(*f.frame, QStringLiteral("Prediction"));
-    QCOMPARE(accessibleOf(opened->subWindow()->systemMenu())->text(QAccessible::Name),
-             opened->windowTitle());
+    QMenu *systemMenu = opened->subWindow()->systemMenu();
+    opened->subWindow()->showSystemMenu();
+    QTRY_VERIFY(systemMenu->isVisible());
+    QCOMPARE(accessibleOf(systemMenu)->text(QAccessible::Name), opened->windowTitle());
+    systemMenu->close();
 
     // A right-click menu is named after its box, whose name may come from its label.
     const struct

@@ -91,7 +91,11 @@ void ChildWindow::showIn(QMdiArea &area)
     addWindowKeys(*sub);
     offerNoResizing(*sub);
     setWindowTitle(caption);
-    sub->systemMenu()->setAccessibleName(caption); // a pop-up menu has no name of its own
+    // A pop-up menu has no name of its own. Named as it opens, it tells a screen reader of no
+    // name change while the window opens.
+    QMenu *menu = sub->systemMenu();
+    connect(menu, &QMenu::aboutToShow, sub,
+            [menu, sub] { menu->setAccessibleName(sub->windowTitle()); });
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
     // The filter installed last sees an event first: this one goes ahead of the sub-window's own
