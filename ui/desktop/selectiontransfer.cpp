@@ -272,26 +272,37 @@ OfferedText SelectionTransfer::readTarget(xcb_atom_t target)
     return convert(target, text) == Answer::Taken ? text.outcome() : OfferedText {};
 }
 
+// The next event of `type` that `matches`, passing over every other; nothing once the owner has
+// gone or the read has ended.
+template <class Event, class Matches>
+SelectionTransfer::EventPointer SelectionTransfer::awaitEvent(uint8_t type, Matches matches)
+{
+    for (;;) {
+        EventPointer event(nextEvent(), &std::free);
+        if (!event || isOwnerGone(*event))
+            return {nullptr, &std::free};
+        if ((event->response_type & 0x7f) == type
+            && matches(*reinterpret_cast<const Event *>(event.get())))
+            return event;
+    }
+}
+
 SelectionTransfer::Answer SelectionTransfer::convert(xcb_atom_t target, Receiver &receiver)
 {
     xcb_convert_selection(connection, window, asked.selection, target, atoms.property, asked.time);
     xcb_flush(connection);
-    for (;;) {
-        const ReplyPointer<xcb_generic_event_t> event(nextEvent(), &std::free);
-        if (!event || isOwnerGone(*event))
-            return Answer::Failed;
-        if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
-            continue;
-        // Only the answer to what was asked, where it was asked, is the answer.
-        const auto &notify = *reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
-        if (notify.requestor != window || notify.selection != asked.selection
-            || notify.target != target)
-            continue;
-        if (notify.property == XCB_ATOM_NONE)
-            return Answer::Refused;
-        if (notify.property == atoms.property)
-            break;
-    }
+    // Only the answer to what was asked, where it was asked, is the answer.
+    const auto answer = awaitEvent<xcb_selection_notify_event_t>(
+        XCB_SELECTION_NOTIFY, [&](const xcb_selection_notify_event_t &notify) {
+            return notify.requestor == window && notify.selection == asked.selection
+                && notify.target == target
+                && (notify.property == XCB_ATOM_NONE || notify.property == atoms.property);
+        });
+    if (!answer)
+        return Answer::Failed;
+    if (reinterpret_cast<const xcb_selection_notify_event_t *>(answer.get())->property
+        == XCB_ATOM_NONE)
+        return Answer::Refused;
     const ReplyPointer<xcb_get_property_reply_t> look(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, window, atoms.property,
@@ -313,15 +324,13 @@ SelectionTransfer::Answer SelectionTransfer::convert(xcb_atom_t target, Receiver
 SelectionTransfer::Answer SelectionTransfer::receiveIncrementally(Receiver &receiver)
 {
     for (;;) {
-        const ReplyPointer<xcb_generic_event_t> event(nextEvent(), &std::free);
-        if (!event || isOwnerGone(*event))
+        const auto part = awaitEvent<xcb_property_notify_event_t>(
+            XCB_PROPERTY_NOTIFY, [&](const xcb_property_notify_event_t &notify) {
+                return notify.window == window && notify.atom == atoms.property
+                    && notify.state == XCB_PROPERTY_NEW_VALUE;
+            });
+        if (!part)
             return Answer::Failed;
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            continue;
-        const auto &notify = *reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
-        if (notify.window != window || notify.atom != atoms.property
-            || notify.state != XCB_PROPERTY_NEW_VALUE)
-            continue;
         bool empty = false;
         const Piece piece = takeProperty(receiver, empty);
         if (piece == Piece::Failed)

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,7 @@ private:
     class Receiver;
     class TargetList;
     class TextReceiver;
+    using EventPointer = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
     enum class Answer { Taken, Refused, Failed };
     enum class Piece { Read, Enough, Failed };
 
@@ -65,6 +67,7 @@ private:
     Piece takeProperty(Receiver &receiver, bool &empty);
     OfferedText readTarget(xcb_atom_t target);
     xcb_generic_event_t *nextEvent();
+    template <class Event, class Matches> EventPointer awaitEvent(uint8_t type, Matches matches);
     bool isOwnerGone(const xcb_generic_event_t &event) const;
 
     xcb_connection_t *const connection;
